@@ -1,0 +1,45 @@
+// The library's load-time initialisation, in the order the engine needs it. Everything lives in
+// this one file so that the order is the order of definition below, and init_priority runs it
+// before the static objects of any program or other unit.
+#include "talvek.h"
+#include "talvek/plat/env.h"
+#include "talvek/plat/sys.h"
+#include "talvek/plat/vm.h"
+#include "timebase.h"
+
+namespace {
+
+// Runs a start-up step in a constructor and, optionally, its clean-up in the destructor.
+struct LoadStep {
+  using Routine = void (*)();
+  LoadStep(Routine startup, Routine shutdown = nullptr) : shutdown_(shutdown) { startup(); }
+  ~LoadStep() {
+    if (shutdown_) shutdown_();
+  }
+  Routine shutdown_;
+};
+
+void DetachFromMedium() {
+  if (plat::env::Variable("TALVEK_NO_DETACH") == "1") return;
+  if (!plat::vm::DetachFromMedium()) vqeiReleaseWriteToLog("DetachFromMedium failed");
+}
+
+}  // namespace
+
+// 1. Time base.
+__attribute__((init_priority(101))) static LoadStep g_timeBase(talvek::timebase::Startup);
+// 2. The debugger query, made once and cached.
+__attribute__((init_priority(101))) static LoadStep g_debugger([] { vqeIsDebuggerPresent(); });
+// 3. Tick calibration.
+__attribute__((init_priority(101))) static LoadStep g_ticks([] { vqeiSysGetTickResolution(); });
+// 4. Detach from medium.
+__attribute__((init_priority(101))) static LoadStep g_detach(DetachFromMedium);
+// 9. The engine's static exception object.
+__attribute__((init_priority(101))) static vqeCException g_staticException(FALSE);
+
+vqeCException* vqeGetStaticException() { return &g_staticException; }
+
+int vqeIsDebuggerPresent() {
+  static const int present = plat::sys::IsDebuggerPresent() ? 1 : 0;
+  return present;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The whole exported interface of the Talvek engine library.
+#include "talvek/core.h"
+#include "talvek/memory.h"
+#include "talvek/exception.h"
+#include "talvek/classes.h"

@@ -1,0 +1,45 @@
+#pragma once
+// System facts and clocks: debugger presence, debug output, the program's own file, the user,
+// memory, and the tick and counter clocks.
+#include <cstdint>
+#include <string>
+
+#include "talvek/plat/api.h"
+#include "talvek/plat/win32.h"
+
+namespace plat::sys {
+
+// Whether a debugger traces this process (TracerPid in /proc/self/status). TALVEK_DEBUGGER=0|1
+// forces the answer.
+TALVEK_API bool IsDebuggerPresent();
+// A line for the debugger's output window: written to stderr when TALVEK_DEBUG_OUTPUT=stderr,
+// otherwise dropped.
+TALVEK_API void DebugOutput(const char* text);
+
+// The running program's file (/proc/self/exe), and its file name without folder and extension.
+TALVEK_API std::string ExecutablePath();
+TALVEK_API std::string ProgramName();
+// The logged-on user's name; empty when the system gives none.
+TALVEK_API std::string UserName();
+// Total physical memory and available swap in bytes.
+TALVEK_API uint64_t PhysicalMemoryTotal();
+TALVEK_API uint64_t VirtualMemoryAvailable();
+
+// The high-resolution counter: monotonic nanoseconds, frequency 1,000,000,000.
+TALVEK_API int64_t PerformanceCounter();
+TALVEK_API int64_t PerformanceFrequency();
+// The coarse millisecond tick (GetTickCount) and the fine one (timeGetTime), both wrapping at
+// 32 bits.
+TALVEK_API DWORD CoarseTickCount();
+TALVEK_API DWORD FineTickCount();
+
+// Wall-clock seconds since 1970; TALVEK_FAKE_NOW=<epoch> starts the clock at that instant and
+// lets it advance with the monotonic clock.
+TALVEK_API int64_t Now();
+// The same instant as a FILETIME (100 ns since 1601).
+TALVEK_API FILETIME NowAsFileTime();
+
+// Ends the process at once with the exit code, without clean-up.
+[[noreturn]] TALVEK_API void ImmediateExit(int code);
+
+}  // namespace plat::sys

@@ -1,0 +1,114 @@
+#include "talvek/plat/sys.h"
+
+#include <pwd.h>
+#include <sys/sysinfo.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "talvek/plat/env.h"
+
+namespace plat::sys {
+namespace {
+
+bool ReadTracerPid() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return false;
+  char line[256];
+  long tracer = 0;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, "TracerPid:", 10) == 0) {
+      tracer = std::strtol(line + 10, nullptr, 10);
+      break;
+    }
+  }
+  std::fclose(status);
+  return tracer != 0;
+}
+
+int64_t ClockNanoseconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+}  // namespace
+
+bool IsDebuggerPresent() {
+  std::string forced = env::Variable("TALVEK_DEBUGGER");
+  if (forced == "0") return false;
+  if (forced == "1") return true;
+  return ReadTracerPid();
+}
+
+void DebugOutput(const char* text) {
+  static const bool toStderr = env::Variable("TALVEK_DEBUG_OUTPUT") == "stderr";
+  if (toStderr && text) std::fputs(text, stderr);
+}
+
+std::string ExecutablePath() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return std::string();
+  path[n] = '\0';
+  return path;
+}
+
+std::string ProgramName() {
+  std::string path = ExecutablePath();
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+std::string UserName() {
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[1024];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+    return found->pw_name;
+  return env::Variable("USER");
+}
+
+uint64_t PhysicalMemoryTotal() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  return static_cast<uint64_t>(info.totalram) * info.mem_unit;
+}
+
+uint64_t VirtualMemoryAvailable() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  return static_cast<uint64_t>(info.freeswap) * info.mem_unit;
+}
+
+int64_t PerformanceCounter() { return ClockNanoseconds(CLOCK_MONOTONIC); }
+int64_t PerformanceFrequency() { return 1000000000LL; }
+
+DWORD CoarseTickCount() {
+  return static_cast<DWORD>(ClockNanoseconds(CLOCK_MONOTONIC_COARSE) / 1000000LL);
+}
+
+DWORD FineTickCount() { return static_cast<DWORD>(ClockNanoseconds(CLOCK_MONOTONIC) / 1000000LL); }
+
+int64_t Now() {
+  static const std::string fake = env::Variable("TALVEK_FAKE_NOW");
+  if (fake.empty()) return static_cast<int64_t>(::time(nullptr));
+  static const int64_t start = ClockNanoseconds(CLOCK_MONOTONIC);
+  int64_t elapsed = (ClockNanoseconds(CLOCK_MONOTONIC) - start) / 1000000000LL;
+  return std::strtoll(fake.c_str(), nullptr, 10) + elapsed;
+}
+
+FILETIME NowAsFileTime() {
+  uint64_t ticks = (static_cast<uint64_t>(Now()) + 11644473600ULL) * 10000000ULL;
+  return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+}
+
+void ImmediateExit(int code) { _exit(code); }
+
+}  // namespace plat::sys

@@ -196,7 +196,11 @@ bool DestroyWindow(HWND window) {
   if (!record || record->destroying) return false;
   record->destroying = true;
   record->procedure(window, WM_DESTROY, 0, 0);
-  if (record->sdl) SDL_DestroyWindow(record->sdl);
+  if (record->sdl) {
+    // A renderer must not outlive its window; its owner notices the window id is gone.
+    if (SDL_Renderer* renderer = SDL_GetRenderer(record->sdl)) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(record->sdl);
+  }
   Windows().remove_if([&](const auto& entry) { return entry.get() == record; });
   return true;
 }

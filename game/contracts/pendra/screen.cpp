@@ -1,0 +1,77 @@
+#include "pendra/screen.h"
+
+#include <cstring>
+
+#include "pendra/frame_walk.h"
+#include "pendra/palette.h"
+#include "pendra/sprite.h"
+
+const int Screen::convert_accelerator[16] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+
+namespace {
+
+struct CopySpan {
+  uint8_t* base;
+  int pitch;
+  void operator()(int row, int column, int length, const uint8_t* source, int step) const {
+    uint8_t* target = base + static_cast<long>(row) * pitch + column;
+    if (step > 0) {
+      std::memcpy(target, source, static_cast<size_t>(length));
+      return;
+    }
+    for (int i = 0; i < length; ++i) target[i] = *(source - i);
+  }
+};
+
+struct BlendSpan {
+  uint8_t* base;
+  int pitch;
+  const uint8_t* table;
+  void operator()(int row, int column, int length, const uint8_t* source, int step) const {
+    uint8_t* target = base + static_cast<long>(row) * pitch + column;
+    for (int i = 0; i < length; ++i) target[i] = table[(source[i * step] << 8) | target[i]];
+  }
+};
+
+}  // namespace
+
+long Screen::mem_required(int width, int height, int n) {
+  if (width <= 0 || height <= 0) return 0;
+  return static_cast<long>(width) * height + (n > 0 ? n : 0);
+}
+
+int Screen::init(void* buffer, int width, int height, int pitch, int n) {
+  if (!buffer || width <= 0 || height <= 0 || pitch < width) return 0;
+  pixels = static_cast<uint8_t*>(buffer);
+  format = kScreenFormat8;
+  cleared[0] = cleared[1] = 0;
+  this->width = width;
+  this->height = height;
+  this->pitch = pitch;
+  x_offset = y_offset = 0;
+  origin_x = origin_y = 0;
+  return 1;
+}
+
+void Screen::origin(int x, int y) {
+  origin_x = x;
+  origin_y = y;
+}
+
+void Screen::draw(int x, int y, const Sprite* sprite, int frame, int flags, int level) {
+  if (!sprite || !pixels || format == kNoSurface) return;
+  const SpriteFrame* info = sprite->frame(frame);
+  if (!info) return;
+  uint8_t* base = pixels + static_cast<long>(y_offset) * pitch + x_offset;
+  bool mirror = (flags & kDrawMirror) != 0;
+  int step = (flags & kDrawShade) ? pendra::BlendStepOf(level) : 0;
+  if (step >= pendra::kBlendSteps) return;
+  x += origin_x;
+  y += origin_y;
+  if (step == 0) {
+    pendra::WalkFrame(*sprite, *info, x, y, mirror, width, height, CopySpan{base, pitch});
+    return;
+  }
+  const uint8_t* table = pendra::Palette::Get().BlendTable(step);
+  pendra::WalkFrame(*sprite, *info, x, y, mirror, width, height, BlendSpan{base, pitch, table});
+}

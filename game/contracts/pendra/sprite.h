@@ -26,6 +26,8 @@ class Sprite {
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
+  Sprite(Sprite&&) noexcept = default;
+  Sprite& operator=(Sprite&&) noexcept = default;
 
   // Reads "sprites/<lower-case name>.spr" and its sheet (docs/formats.md). Nonzero on success;
   // on failure the sprite has no frames (it draws nothing) and the problem is reported.

@@ -19,7 +19,15 @@ struct CopySpan {
       std::memcpy(target, source, static_cast<size_t>(length));
       return;
     }
-    for (int i = 0; i < length; ++i) target[i] = *(source - i);
+    // Mirrored: eight bytes at a time, reversed by a byte swap.
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, source - i - 7, 8);
+      eight = __builtin_bswap64(eight);
+      std::memcpy(target + i, &eight, 8);
+    }
+    for (; i < length; ++i) target[i] = *(source - i);
   }
 };
 

@@ -117,30 +117,49 @@ TEST(Sprite, FramesAreRunLengthCodedAndKeepTheirOrigins) {
   EXPECT_GT(sprite.data_size(), 5);
 }
 
-// Every placement, mirrored or not, matches a pixel-by-pixel reference on a small screen.
+// Every placement, mirrored or not, matches a pixel-by-pixel reference on a small screen: a
+// frame with holes, and one with spans longer than the eight-byte steps of the copy.
+struct Picture {
+  int width, height;
+  std::vector<uint8_t> pixels;
+};
+
+Picture Holey() {
+  Picture p{5, 4, std::vector<uint8_t>(20)};
+  for (int i = 0; i < 20; ++i) p.pixels[static_cast<size_t>(i)] = (i * 7 % 5 == 0) ? 0 : static_cast<uint8_t>(10 + i);
+  return p;
+}
+
+Picture Wide() {
+  Picture p{21, 2, std::vector<uint8_t>(42)};
+  for (int i = 0; i < 42; ++i) p.pixels[static_cast<size_t>(i)] = (i == 30) ? 0 : static_cast<uint8_t>(1 + i);
+  return p;
+}
+
 TEST(Draw, MatchesThePixelRuleEverywhere) {
-  const int w = 5, h = 4;
-  std::vector<uint8_t> picture(w * h);
-  for (int i = 0; i < w * h; ++i) picture[static_cast<size_t>(i)] = (i * 7 % 5 == 0) ? 0 : static_cast<uint8_t>(10 + i);
-  Sprite sprite;
-  sprite.add_frame(picture.data(), w, 0, 0, w, h, 2, 1, 0);
-  for (int flags : {0, 1})
-    for (int y = -5; y < 12; ++y)
-      for (int x = -6; x < 14; ++x) {
-        std::array<uint8_t, 8 * 8> bytes{};
-        Screen screen;
-        screen.init(bytes.data(), 8, 8, 8, 0);
-        screen.draw(x, y, &sprite, 0, flags, 0);
-        std::array<uint8_t, 8 * 8> expected{};
-        for (int r = 0; r < h; ++r)
-          for (int c = 0; c < w; ++c) {
-            uint8_t value = picture[static_cast<size_t>(r * w + c)];
-            int sx = flags ? x + 2 - c : x - 2 + c;
-            int sy = y - 1 + r;
-            if (value && sx >= 0 && sx < 8 && sy >= 0 && sy < 8) expected[static_cast<size_t>(sy * 8 + sx)] = value;
-          }
-        ASSERT_EQ(bytes, expected) << "x " << x << " y " << y << " flags " << flags;
-      }
+  constexpr int kSide = 24;
+  for (const Picture& picture : {Holey(), Wide()}) {
+    Sprite sprite;
+    sprite.add_frame(picture.pixels.data(), picture.width, 0, 0, picture.width, picture.height, 2, 1, 0);
+    for (int flags : {0, 1})
+      for (int y = -5; y < kSide + 3; ++y)
+        for (int x = -picture.width - 2; x < kSide + picture.width; ++x) {
+          std::array<uint8_t, kSide * kSide> bytes{};
+          Screen screen;
+          screen.init(bytes.data(), kSide, kSide, kSide, 0);
+          screen.draw(x, y, &sprite, 0, flags, 0);
+          std::array<uint8_t, kSide * kSide> expected{};
+          for (int r = 0; r < picture.height; ++r)
+            for (int c = 0; c < picture.width; ++c) {
+              uint8_t value = picture.pixels[static_cast<size_t>(r * picture.width + c)];
+              int sx = flags ? x + 2 - c : x - 2 + c;
+              int sy = y - 1 + r;
+              if (value && sx >= 0 && sx < kSide && sy >= 0 && sy < kSide)
+                expected[static_cast<size_t>(sy * kSide + sx)] = value;
+            }
+          ASSERT_EQ(bytes, expected) << "width " << picture.width << " x " << x << " y " << y << " flags " << flags;
+        }
+  }
 }
 
 }  // namespace

@@ -25,12 +25,6 @@ void AllocatorStats::Resized(DWORD oldBytes, DWORD newBytes) {
   if (currentBytes > maxBytes) maxBytes = currentBytes;
 }
 
-void* SmallBlockAllocator::Alloc(DWORD bytes, DWORD) {
-  return bytes == 0 ? nullptr : pool_.Alloc(bytes);
-}
-
-void SmallBlockAllocator::Free(void* address, DWORD) { pool_.Free(address); }
-
 void* HeapAllocator::Alloc(DWORD bytes, DWORD) { return std::malloc(bytes); }
 
 void HeapAllocator::Free(void* address, DWORD) { std::free(address); }

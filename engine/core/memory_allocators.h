@@ -39,8 +39,8 @@ class SmallBlockAllocator final : public Allocator {
  public:
   explicit SmallBlockAllocator(CellPool& pool) : pool_(pool) {}
   const char* GetName() const override { return "SmartMem"; }
-  void* Alloc(DWORD bytes, DWORD reserve) override;
-  void Free(void* address, DWORD bytes) override;
+  void* Alloc(DWORD bytes, DWORD) override { return bytes == 0 ? nullptr : pool_.Alloc(bytes); }
+  void Free(void* address, DWORD) override { pool_.Free(address); }
   BOOL Resize(void*, DWORD, DWORD) override { return FALSE; }
   DWORD Discard(void*, DWORD, DWORD) override { return 0; }
   void Protect(void*, DWORD) override {}

@@ -72,16 +72,9 @@ void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
   std::free(entry);
 }
 
-vqeCMemEntry* EntryOfId(DWORD id) {
-  if (id & kHeapEntryBit) {
-    DWORD slot = id & ~kHeapEntryBit;
-    return slot < g_heapEntries.size ? g_heapEntries.slots[slot] : nullptr;
-  }
-  const CellPool& pool = g_manager.smallBlocks;
-  if (!pool.IsCreated() || id >= CellPool::kSmallBlocks.regionSize / sizeof(vqeCMemEntry)) return nullptr;
-  BYTE* cell = pool.Base() + static_cast<size_t>(id) * sizeof(vqeCMemEntry);
-  if (!pool.IsCarvedCell(cell) || !pool.IsReadable(cell, sizeof(vqeCMemEntry))) return nullptr;
-  return reinterpret_cast<vqeCMemEntry*>(cell);
+vqeCMemEntry* HeapEntryOfId(DWORD id) {
+  DWORD slot = id & ~kHeapEntryBit;
+  return slot < g_heapEntries.size ? g_heapEntries.slots[slot] : nullptr;
 }
 
 void ReleaseHeapEntries() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "memory_manager.h"
+#include "talvek/core.h"
 #include "talvek/strings.h"
 
 namespace talvek::memory {

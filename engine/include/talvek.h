@@ -5,3 +5,4 @@
 #include "talvek/strings.h"
 #include "talvek/exception.h"
 #include "talvek/classes.h"
+#include "talvek/system.h"

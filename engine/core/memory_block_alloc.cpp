@@ -14,10 +14,21 @@ constexpr uint64_t kMaxPages = 0xFFFF;  // the entry counts pages in 16 bits
 constexpr DWORD kGrowthReserve = 0x40000;
 
 struct Placement {
-  void* block = nullptr;
+  BYTE* allocation = nullptr;  // what the allocator gave
+  BYTE* block = nullptr;       // where the identifying word goes
   WORD allocator = 0;
   DWORD capacity = 0;  // bytes of caller data the block can hold in place
 };
+
+Placement Placed(void* allocation, WORD allocator, DWORD capacity) {
+  Placement p;
+  if (!allocation) return p;
+  p.allocation = static_cast<BYTE*>(allocation);
+  p.block = p.allocation + LeadOf(allocator);
+  p.allocator = allocator;
+  p.capacity = capacity;
+  return p;
+}
 
 // Ordinary and lockable blocks try the cells, then the heap, then pages; reserving and
 // discardable blocks always take pages (a discardable one commits only its identifying word).
@@ -25,27 +36,23 @@ Placement Place(DWORD kind, DWORD size, uint64_t pages) {
   Manager& m = g_manager;
   DWORD bytes = size + kIdBytes;
   DWORD reserve = static_cast<DWORD>(pages * 4096);
-  Placement p;
   if (kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE) {
-    if ((p.block = m.smartMem->Alloc(bytes, 0))) {
-      p.capacity = m.smallBlocks.CellSize(m.smallBlocks.ClassOf(p.block)) - kIdBytes;
-      p.allocator = VQE_MEM_SMARTMEM;
-      return p;
+    if (void* cell = m.smartMem->Alloc(bytes, 0)) {
+      DWORD cellSize = m.smallBlocks.CellSize(m.smallBlocks.ClassOf(cell));
+      return Placed(cell, VQE_MEM_SMARTMEM, cellSize - kIdBytes);
     }
-    if ((p.block = m.systemHeap->Alloc(bytes, 0))) {
-      p.capacity = size;
-      p.allocator = VQE_MEM_SYSTEMHEAP;
-      return p;
-    }
+    if (void* heap = m.systemHeap->Alloc(kLead + bytes, 0))
+      return Placed(heap, VQE_MEM_SYSTEMHEAP, size);
   }
-  p.block = m.virtualAlloc->Alloc(kind == VQE_MEM_DISCARDABLE ? kIdBytes : bytes, reserve);
-  p.capacity = reserve - kIdBytes;
-  p.allocator = VQE_MEM_VIRTUALALLOC;
-  return p;
+  // The reserve keeps `reserve` bytes from the identifying word on, past the lead.
+  DWORD committed = kLead + (kind == VQE_MEM_DISCARDABLE ? kIdBytes : bytes);
+  return Placed(m.virtualAlloc->Alloc(committed, kLead + reserve), VQE_MEM_VIRTUALALLOC,
+                reserve - kIdBytes);
 }
 
 void Unplace(const Placement& p, uint64_t pages) {
-  g_manager.allocators[p.allocator]->Free(p.block, static_cast<DWORD>(pages * 4096));
+  g_manager.allocators[p.allocator]->Free(p.allocation,
+                                          static_cast<DWORD>(pages * 4096) + LeadOf(p.allocator));
 }
 
 // What the entry's aux word keeps, and whether the request can be served at all.
@@ -80,7 +87,7 @@ bool IsKnownRequestKind(DWORD kind) { return kind >= VQE_MEM_ORDINARY && kind <=
 DWORD CopyableBytes(const vqeCMemEntry* from, const vqeCMemEntry* to) {
   if (KindOf(to) == VQE_MEM_DISCARDABLE) return 0;
   DWORD bytes = std::min(from->dwSize, to->dwSize);
-  if (IsDiscarded(from)) bytes = std::min<DWORD>(bytes, 4096 - kIdBytes);
+  if (IsDiscarded(from)) bytes = std::min<DWORD>(bytes, 4096 - SpanOf(from, 0));
   return bytes;
 }
 
@@ -88,7 +95,8 @@ bool ResizeInPlace(vqeCMemEntry* entry, DWORD size) {
   if (size > entry->dwCapacity) return false;
   Allocator* allocator = AllocatorOf(entry);
   bool pages = AllocatorNumber(entry) == VQE_MEM_VIRTUALALLOC && !IsDiscarded(entry);
-  if (pages && !allocator->Resize(entry->lpBlock, size + kIdBytes, entry->dwSize + kIdBytes))
+  if (pages && !allocator->Resize(AllocationOf(entry), SpanOf(entry, size),
+                                  SpanOf(entry, entry->dwSize)))
     return false;
   allocator->stats.Resized(entry->dwSize, size);
   entry->dwSize = size;

@@ -8,7 +8,8 @@ namespace {
 
 // Commits the whole block again and lets its reload routine fill it.
 bool Reload(vqeCMemEntry* entry) {
-  if (!AllocatorOf(entry)->Resize(entry->lpBlock, entry->dwSize + kIdBytes, kIdBytes)) {
+  if (!AllocatorOf(entry)->Resize(AllocationOf(entry), SpanOf(entry, entry->dwSize),
+                                  SpanOf(entry, 0))) {
     vqeiReleaseWriteToLog("vqeMemLock: %u bytes cannot be committed for %p", entry->dwSize,
                           static_cast<void*>(DataOf(entry)));
     return false;
@@ -28,7 +29,7 @@ void* vqeMemLock(void* block) {
     return nullptr;
   }
   if (KindOf(entry) == VQE_MEM_LOCKABLE && AllocatorNumber(entry) == VQE_MEM_VIRTUALALLOC)
-    AllocatorOf(entry)->Unprotect(entry->lpBlock, entry->dwSize + kIdBytes);
+    AllocatorOf(entry)->Unprotect(AllocationOf(entry), SpanOf(entry, entry->dwSize));
   if (IsDiscarded(entry) && !Reload(entry)) return nullptr;
   entry->wLockCount++;
   return block;
@@ -48,7 +49,9 @@ DWORD vqeMemDiscard(void* block) {
   vqeCMemEntry* entry = EntryForOperation("vqeMemDiscard", block);
   if (!entry || KindOf(entry) != VQE_MEM_DISCARDABLE || IsDiscarded(entry) || entry->wLockCount)
     return 0;
-  DWORD freed = AllocatorOf(entry)->Discard(entry->lpBlock, entry->dwSize + kIdBytes, kIdBytes);
+  // Everything after the first page goes back; the first holds the identifying word.
+  DWORD freed = AllocatorOf(entry)->Discard(AllocationOf(entry), SpanOf(entry, entry->dwSize),
+                                            SpanOf(entry, 0));
   if (freed) entry->wFlags |= VQE_MEM_FLAG_DISCARDED;
   return freed;
 }

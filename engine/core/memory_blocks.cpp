@@ -59,7 +59,7 @@ void ReleaseBlock(vqeCMemEntry* entry) {
   WORD number = AllocatorNumber(entry);
   Allocator* allocator = g_manager.allocators[number];
   if (number != VQE_MEM_SMARTMEM) g_manager.outsideBlocks.Remove(entry->lpBlock);
-  allocator->Free(entry->lpBlock, static_cast<DWORD>(entry->wPages) * 4096);
+  allocator->Free(AllocationOf(entry), static_cast<DWORD>(entry->wPages) * 4096 + LeadOf(number));
   DWORD size = entry->dwSize;
   ReturnEntry(entry, id);
   allocator->stats.Released(size, timer.Elapsed());

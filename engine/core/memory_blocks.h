@@ -22,6 +22,18 @@ inline BYTE* DataOf(const vqeCMemEntry* entry) {
   return static_cast<BYTE*>(entry->lpBlock) + kIdBytes;
 }
 
+// Heap and page blocks start 4 bytes into what their allocator gave, so that the caller's data
+// after the identifying word is 8-byte aligned (small-block cells are placed for that already).
+constexpr DWORD kLead = 4;
+inline DWORD LeadOf(WORD allocator) { return allocator == VQE_MEM_SMARTMEM ? 0 : kLead; }
+inline BYTE* AllocationOf(const vqeCMemEntry* entry) {
+  return static_cast<BYTE*>(entry->lpBlock) - LeadOf(AllocatorNumber(entry));
+}
+// Bytes from the start of the allocation to the end of `size` bytes of caller data.
+inline DWORD SpanOf(const vqeCMemEntry* entry, DWORD size) {
+  return LeadOf(AllocatorNumber(entry)) + kIdBytes + size;
+}
+
 // The entry of a live block, or null for anything else (null, wild, freed or foreign pointers).
 // Reads only memory the manager knows to be mapped.
 vqeCMemEntry* FindEntry(const void* block);

@@ -15,6 +15,7 @@ bool CellPool::Create(const Shape& shape) {
   regionShift_ = static_cast<DWORD>(__builtin_ctz(shape.regionSize));
   classCount_ = shape.classCount;
   reservation_ = shape.reservation;
+  endGap_ = shape.endGap;
   for (Region& region : classes_) region = Region{};
   base_ = static_cast<BYTE*>(plat::vm::Reserve(reservation_));
   pageCounts_ = static_cast<BYTE*>(std::calloc((reservation_ + kPage - 1) / kPage, 1));
@@ -41,7 +42,7 @@ CellPool::Region* CellPool::OpenClass(int cls) {
   // The first page holds the header area and the start of the free stack.
   if (!plat::vm::Commit(RegionStart(cls), kPage)) return nullptr;
   Region* region = &classes_[cls];
-  *region = Region{regionSize_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, true};
+  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, true};
   return region;
 }
 

@@ -17,9 +17,12 @@ class CellPool {
     DWORD regionSize;   // bytes of address space per size class (a power of two)
     DWORD classCount;
     DWORD reservation;  // bytes reserved in one piece for all classes
+    DWORD endGap;       // bytes left unused at each region's end: cells start at end - n * size
   };
-  static constexpr Shape kSmallBlocks{1024, 0x200000, 32, 0x4000FFF};
-  static constexpr Shape kReferencePointers{32, 0x1000000, 1, 0x1000FFF};
+  // Small blocks carry a 4-byte word in front of the caller's data: with cells 4 bytes past an
+  // 8-byte boundary, the data is 8-byte aligned.
+  static constexpr Shape kSmallBlocks{1024, 0x200000, 32, 0x4000FFF, 4};
+  static constexpr Shape kReferencePointers{32, 0x1000000, 1, 0x1000FFF, 0};
   static constexpr DWORD kClassStep = 32;  // class k holds cells of (k + 1) * 32 bytes
   static constexpr DWORD kStackOffset = 112;
   static constexpr DWORD kHeaderBytes = 28;
@@ -66,6 +69,8 @@ class CellPool {
   bool Usage(int cls, ClassUse& use) const;
   DWORD ClassCount() const { return classCount_; }
   BYTE* Base() const { return base_; }
+  // Where cells start within a 32-byte step: the end gap moves every cell the same way.
+  DWORD CellPhase() const { return (kClassStep - endGap_) % kClassStep; }
   BYTE PageCount(const void* address) const;
 
  private:
@@ -99,6 +104,7 @@ class CellPool {
   DWORD largest_ = 0;
   DWORD regionSize_ = 0;
   DWORD regionShift_ = 0;  // region sizes are powers of two: the class is a shift away
+  DWORD endGap_ = 0;
   BYTE* base_ = nullptr;
   size_t reservation_ = 0;
   BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live cells and stack pages on it

@@ -1,6 +1,6 @@
 #pragma once
 // Block entries and their 32-bit identifiers. An entry is a 32-byte cell of the small-block
-// pool's first class (identifier: its offset from the pool's base in cells), or, when that class
+// pool's first class (identifier: its offset from the pool's base in 32-byte steps), or, when that class
 // is full, a record from the run-time heap kept in a table (identifier: the table slot with the
 // top bit set).
 #include "memory_manager.h"
@@ -21,7 +21,7 @@ inline vqeCMemEntry* EntryOfId(DWORD id) {
   const CellPool& pool = g_manager.smallBlocks;
   if (!pool.IsCreated() || id >= CellPool::kSmallBlocks.regionSize / sizeof(vqeCMemEntry))
     return nullptr;
-  BYTE* cell = pool.Base() + static_cast<size_t>(id) * sizeof(vqeCMemEntry);
+  BYTE* cell = pool.Base() + static_cast<size_t>(id) * sizeof(vqeCMemEntry) + pool.CellPhase();
   if (!pool.IsCarvedCell(cell) || !pool.IsReadable(cell, sizeof(vqeCMemEntry))) return nullptr;
   return reinterpret_cast<vqeCMemEntry*>(cell);
 }

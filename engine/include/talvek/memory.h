@@ -4,8 +4,10 @@
 #include "talvek/core.h"
 
 // The record kept for every block. The 4 bytes in front of a block hold the 32-bit identifier
-// of its entry (not a pointer, so the word stays 4 bytes wide on every machine).
-struct vqeCMemEntry {
+// of its entry (not a pointer, so the word stays 4 bytes wide on every machine). Entries share
+// cells with small blocks, whose cells start 4 bytes past an 8-byte boundary so that the
+// caller's data is 8-byte aligned; hence the record asks for 4-byte alignment only.
+struct __attribute__((packed, aligned(4))) vqeCMemEntry {
   void* lpBlock;     // start of the allocation (the identifying word, then the caller's data)
   DWORD dwSize;      // size the caller asked for
   DWORD dwAux;       // reserve, reload routine number, or the caller's value
@@ -17,6 +19,7 @@ struct vqeCMemEntry {
   DWORD dwCapacity;  // bytes the block can hold without moving (its cell, heap block or reserve)
 };
 static_assert(sizeof(vqeCMemEntry) == 32, "block entries are 32-byte cells");
+static_assert(alignof(vqeCMemEntry) == 4, "block entries lie in small-block cells");
 
 // The entry's flag word.
 constexpr WORD VQE_MEM_FLAG_ALLOCATOR = 0x0007;  // 0 "SmartMem", 1 "SystemHeap", 2 "VirtualAlloc"

@@ -49,6 +49,21 @@ TEST(MemoryBlocks, SizeAndKindChooseTheAllocator) {
   }
 }
 
+TEST(MemoryBlocks, TheCallersDataIsEightByteAligned) {
+  const struct {
+    DWORD size;
+    DWORD flags;
+  } cases[] = {{1, ALL_BITS},      {28, ALL_BITS},           {500, ALL_BITS},
+               {1020, ALL_BITS},   {1021, ALL_BITS},         {100, VQE_MEM_RESERVING},
+               {100, VQE_MEM_LOCKABLE}, {9000, VQE_MEM_DISCARDABLE}};
+  for (const auto& c : cases) {
+    void* block = vqesidvqeMemAlloc(c.size, c.flags, ALL_BITS, -1);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 8, 0u) << c.size << " flags " << c.flags;
+    vqeMemFree(block);
+  }
+}
+
 TEST(MemoryBlocks, TheEntryRecordsTheRequest) {
   void* ordinary = vqesidvqeMemAlloc(5000, ALL_BITS, 77, 5);
   void* reserving = vqesidvqeMemAlloc(100, VQE_MEM_RESERVING, ALL_BITS, -1);

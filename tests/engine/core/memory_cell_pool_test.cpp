@@ -15,7 +15,8 @@ class CellPoolTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(pool.Create(CellPool::kSmallBlocks)); }
   void TearDown() override { pool.Destroy(); }
 
-  BYTE* RegionEnd(int cls) const { return pool.Base() + (cls + 1) * 0x200000; }
+  // Cells are carved downward from 4 bytes before the region's end.
+  BYTE* RegionEnd(int cls) const { return pool.Base() + (cls + 1) * 0x200000 - 4; }
   BYTE* RegionStart(int cls) const { return pool.Base() + cls * 0x200000; }
 
   CellPool pool;
@@ -100,7 +101,7 @@ TEST_F(CellPoolTest, APageStaysCommittedWhileAnyCellOnItLives) {
 }
 
 TEST_F(CellPoolTest, CellsAcrossAPageBoundaryCountBothPages) {
-  // 96-byte cells do not divide 4096: the 43rd cell from the end straddles two pages.
+  // 96-byte cells do not divide 4092: the 43rd cell from the end straddles two pages.
   std::vector<BYTE*> cells;
   for (int i = 0; i < 43; ++i) cells.push_back(static_cast<BYTE*>(pool.Alloc(96)));
   BYTE* straddling = cells.back();
@@ -140,6 +141,17 @@ TEST_F(CellPoolTest, AFullClassGivesNoCellUntilOneIsFreed) {
   EXPECT_EQ(pool.Alloc(1024), cells[7]);
 }
 
+TEST_F(CellPoolTest, CellsStartFourBytesPastAnEightByteBoundary) {
+  for (DWORD bytes : {1u, 32u, 100u, 500u, 1024u}) {
+    void* cell = pool.Alloc(bytes);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(cell) % 8, 4u) << bytes;
+  }
+  CellPool references;
+  ASSERT_TRUE(references.Create(CellPool::kReferencePointers));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(references.Alloc(32)) % 32, 0u);
+  references.Destroy();
+}
+
 TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {
   BYTE* cell = static_cast<BYTE*>(pool.Alloc(64));
   EXPECT_TRUE(pool.IsCarvedCell(cell));
@@ -151,6 +163,7 @@ TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {
   EXPECT_FALSE(pool.IsCarvedCell(&local));
   EXPECT_EQ(pool.ClassOf(&local), -1);
   EXPECT_EQ(pool.ClassOf(pool.Base() + 32 * 0x200000), -1) << "the reservation's tail";
+  EXPECT_FALSE(pool.IsCarvedCell(RegionEnd(2))) << "the gap at the region's end";
 }
 
 }  // namespace

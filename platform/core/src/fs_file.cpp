@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -54,10 +55,12 @@ int OpenByDisposition(const std::string& native, const OpenMode& mode, int flags
   return -1;
 }
 
-int LockOperation(Share share) {
+// Readers that deny writing share; anything that writes while denying, or denies reading,
+// excludes every other locked open.
+int LockOperation(Share share, bool writing) {
   switch (share) {
     case Share::DenyNone: return 0;
-    case Share::DenyWrite: return LOCK_SH;
+    case Share::DenyWrite: return writing ? LOCK_EX : LOCK_SH;
     case Share::DenyRead:
     case Share::Exclusive: return LOCK_EX;
   }
@@ -102,7 +105,7 @@ bool File::Open(std::string_view path, const OpenMode& mode) {
   if (fstat(fd, &st) != 0) return CloseAndFail(fd, err::SetFromErrno(errno));
   if (S_ISDIR(st.st_mode)) return CloseAndFail(fd, ERROR_ACCESS_DENIED);
   if (writing && existed && detail::IsReadOnly(st)) return CloseAndFail(fd, ERROR_ACCESS_DENIED);
-  int lock = LockOperation(mode.share);
+  int lock = LockOperation(mode.share, writing);
   if (lock != 0 && flock(fd, lock | LOCK_NB) != 0)
     return CloseAndFail(fd, errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : err::FromErrno(errno));
   bool truncate = existed && (mode.disposition == Disposition::CreateAlways ||

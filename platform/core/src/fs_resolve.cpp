@@ -100,6 +100,12 @@ std::vector<Component> SplitComponents(std::string_view path) {
   return parts;
 }
 
+std::string Append(const std::string& path, const std::string& name) {
+  if (path.empty()) return name;
+  if (path.back() == '/') return path + name;
+  return path + "/" + name;
+}
+
 }  // namespace
 
 void ForgetListing(const std::string& nativeDir) {
@@ -109,21 +115,25 @@ void ForgetListing(const std::string& nativeDir) {
 
 bool ResolveNative(std::string_view path, std::string& native) {
   if (path.empty() || HasDriveLetter(path)) return Fail(ERROR_PATH_NOT_FOUND);
-  std::string result = IsSeparator(path.front()) ? "/" : "";
-  bool missing = false;  // once a component is missing, the rest cannot exist either
-  for (const Component& part : SplitComponents(path)) {
-    std::string folder = result.empty() ? "." : result;
-    std::string candidate = result.empty() ? part.native : JoinNative(result, part.native);
-    bool dots = part.native == "." || part.native == "..";
-    struct stat st {};
-    if (!missing && !dots && lstat(candidate.c_str(), &st) != 0) {
-      std::string onDisk = FindFolded(folder, text::Fold(part.ansi));
-      if (onDisk.empty())
-        missing = true;
-      else
-        candidate = result.empty() ? onDisk : JoinNative(result, onDisk);
+  const std::vector<Component> parts = SplitComponents(path);
+  const std::string root = IsSeparator(path.front()) ? "/" : "";
+  std::string result = root;
+  for (const Component& part : parts) result = Append(result, part.native);
+  struct stat st {};
+  if (lstat(result.empty() ? "." : result.c_str(), &st) != 0) {
+    // Not there as spelled: walk it, matching each component without regard to case.
+    result = root;
+    bool missing = false;  // once a component is missing, the rest cannot exist either
+    for (const Component& part : parts) {
+      std::string candidate = Append(result, part.native);
+      bool dots = part.native == "." || part.native == "..";
+      if (!missing && !dots && lstat(candidate.c_str(), &st) != 0) {
+        std::string onDisk = FindFolded(result.empty() ? "." : result, text::Fold(part.ansi));
+        missing = onDisk.empty();
+        if (!missing) candidate = Append(result, onDisk);
+      }
+      result = candidate;
     }
-    result = candidate;
   }
   if (result.empty()) result.push_back('.');
   if (IsSeparator(path.back()) && result.back() != '/') result += '/';

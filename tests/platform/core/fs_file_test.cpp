@@ -98,24 +98,30 @@ TEST(FsFile, DispositionsBehaveAsTheOldPlatformsDo) {
 
 TEST(FsFile, ShareModesConflictWithErrorThirtyTwo) {
   struct Case {
-    fs::Share first, second;
+    const char* name;
+    bool firstWrites;
+    fs::Share first;
+    bool secondWrites;
+    fs::Share second;
     bool secondOpens;
   } cases[] = {
-      {fs::Share::DenyWrite, fs::Share::DenyWrite, true},   // two readers
-      {fs::Share::DenyWrite, fs::Share::Exclusive, false},  // a writer while a reader reads
-      {fs::Share::Exclusive, fs::Share::DenyWrite, false},  // a reader while a writer writes
-      {fs::Share::Exclusive, fs::Share::Exclusive, false},
-      {fs::Share::DenyRead, fs::Share::DenyWrite, false},
-      {fs::Share::Exclusive, fs::Share::DenyNone, true},  // deny-none takes no lock
-      {fs::Share::DenyNone, fs::Share::Exclusive, true},
+      {"two readers", false, fs::Share::DenyWrite, false, fs::Share::DenyWrite, true},
+      {"writer while a reader reads", false, fs::Share::DenyWrite, true, fs::Share::Exclusive, false},
+      {"reader while a writer writes", true, fs::Share::Exclusive, false, fs::Share::DenyWrite, false},
+      {"two exclusive writers", true, fs::Share::Exclusive, true, fs::Share::Exclusive, false},
+      {"writers denying writes", true, fs::Share::DenyWrite, true, fs::Share::DenyWrite, false},
+      {"writer denying writes, then a reader", true, fs::Share::DenyWrite, false, fs::Share::DenyWrite, false},
+      {"deny read, then a reader", false, fs::Share::DenyRead, false, fs::Share::DenyWrite, false},
+      {"deny-none takes no lock", true, fs::Share::Exclusive, false, fs::Share::DenyNone, true},
+      {"nor sees one", false, fs::Share::DenyNone, true, fs::Share::Exclusive, true},
   };
   ScratchDir dir;
   dir.Write("shared", "content");
   for (const Case& c : cases) {
     fs::File first, second;
-    ASSERT_TRUE(first.Open(dir.Path("shared"), {.share = c.first}));
-    bool opened = second.Open(dir.Path("SHARED"), {.share = c.second});
-    EXPECT_EQ(opened, c.secondOpens) << static_cast<int>(c.first) << "/" << static_cast<int>(c.second);
+    ASSERT_TRUE(first.Open(dir.Path("shared"), {.write = c.firstWrites, .share = c.first})) << c.name;
+    bool opened = second.Open(dir.Path("SHARED"), {.write = c.secondWrites, .share = c.second});
+    EXPECT_EQ(opened, c.secondOpens) << c.name;
     if (!opened) {
       EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
     }

@@ -185,14 +185,15 @@ TALVEK_API DWORD DiskFree(std::string_view path);
 
 // ---- Open files --------------------------------------------------------------------------
 
-// What an open lets others do, kept among our own programs with advisory flock locks: DenyWrite
-// takes a shared lock, DenyRead and Exclusive an exclusive one, DenyNone none. An open whose
-// lock conflicts with another open's lock fails with ERROR_SHARING_VIOLATION (32): readers that
-// deny writing share the file, an exclusive open excludes every other locked open. Programs that
-// are not ours are not held back.
+// What an open lets others do, kept among our own programs with advisory flock locks: a reading
+// open that denies writing takes a shared lock; an open that writes and denies writing, or that
+// denies reading, takes an exclusive lock; deny-none takes none. An open whose lock conflicts
+// with another open's lock fails with ERROR_SHARING_VIOLATION (32): readers that deny writing
+// share the file, while a writer that denies writing or an exclusive open excludes every other
+// locked open. Opens without a lock (and programs that are not ours) are not seen.
 enum class Share {
   DenyNone,   // no lock at all
-  DenyWrite,  // shared lock
+  DenyWrite,  // shared lock for reading, exclusive for writing
   DenyRead,   // exclusive lock
   Exclusive,  // exclusive lock
 };

@@ -52,7 +52,6 @@ bool SetDosBits(const std::string& native, DWORD bits);
 // Attributes, times and size of a native path; symbolic links are followed, dangling ones
 // described themselves. False with errno set.
 bool StatNative(const std::string& native, FileInfo& info);
-FILETIME FromTimespec(const struct timespec& ts);
 // Null gives UTIME_OMIT ("leave unchanged").
 struct timespec ToTimespec(const FILETIME* time);
 

@@ -62,10 +62,6 @@ FILETIME LocalToFileTime(const FILETIME& local) {
 
 namespace detail {
 
-FILETIME FromTimespec(const struct timespec& ts) {
-  return ToFileTime(ts.tv_sec, static_cast<uint32_t>(ts.tv_nsec));
-}
-
 struct timespec ToTimespec(const FILETIME* time) {
   timespec ts{};
   if (time == nullptr) {

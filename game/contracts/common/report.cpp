@@ -4,7 +4,6 @@
 #include <set>
 
 #include "talvek/core.h"
-#include "talvek/plat/ui.h"
 
 namespace contracts {
 
@@ -17,7 +16,7 @@ void ReportProblem(const std::string& text) {
   static std::set<std::string> shown;
   LogProblem(text);
   if (!shown.insert(text).second) return;
-  plat::ui::MessageBox(nullptr, text.c_str(), "Velmora Engine", MB_ICONEXCLAMATION);
+  vqeMessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION);
 }
 
 }  // namespace contracts

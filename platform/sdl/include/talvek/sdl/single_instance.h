@@ -21,8 +21,8 @@ class InstanceChannel {
   virtual bool TakeRaiseRequest() = 0;
 };
 
-// The channel of this machine's user: a lock file and a socket in the runtime folder, keyed by
-// the CRC-32 of "class\ntitle".
+// The channel of this machine's user: the platform core's single-instance lock named after the
+// CRC-32 of "class\ntitle".
 std::unique_ptr<InstanceChannel> MakeLocalInstanceChannel(const std::string& className,
                                                           const std::string& title);
 

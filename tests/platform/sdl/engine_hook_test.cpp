@@ -8,11 +8,9 @@
 
 namespace {
 
-bool g_closeQuits = true;
-
 // The shape of the game's window procedure: quit on close, then the engine hook first.
 LRESULT GameStyleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE && g_closeQuits) plat::sdl::PostQuitMessage(0);
+  if (message == WM_CLOSE) plat::sdl::PostQuitMessage(0);
   long result = 0;
   if (vqeWindowProc(&result, window, message, wParam, lParam) == 0) return result;
   return plat::sdl::DefWindowProc(window, message, wParam, lParam);

@@ -14,7 +14,7 @@ void LogProblem(const std::string& text) {
 
 void ReportProblem(const std::string& text) {
   static std::set<std::string> shown;
-  LogProblem(text);
+  vqeiReleaseWriteToLog("%s", text.c_str());
   if (!shown.insert(text).second) return;
   vqeMessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION);
 }

@@ -1,6 +1,7 @@
 #include "pendra/screen.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "pendra/frame_walk.h"
 #include "pendra/palette.h"
@@ -10,13 +11,35 @@ const int Screen::convert_accelerator[16] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
 
 namespace {
 
+// Spans are short (a sprite row); fixed-size overlapping copies beat a call to memcpy.
+inline void CopyBytes(uint8_t* target, const uint8_t* source, int length) {
+  auto copy = [](uint8_t* t, const uint8_t* s, auto size) { std::memcpy(t, s, decltype(size)::value); };
+  using S4 = std::integral_constant<size_t, 4>;
+  using S8 = std::integral_constant<size_t, 8>;
+  using S16 = std::integral_constant<size_t, 16>;
+  if (length >= 32) {
+    std::memcpy(target, source, static_cast<size_t>(length));
+  } else if (length >= 16) {
+    copy(target, source, S16{});
+    copy(target + length - 16, source + length - 16, S16{});
+  } else if (length >= 8) {
+    copy(target, source, S8{});
+    copy(target + length - 8, source + length - 8, S8{});
+  } else if (length >= 4) {
+    copy(target, source, S4{});
+    copy(target + length - 4, source + length - 4, S4{});
+  } else {
+    for (int i = 0; i < length; ++i) target[i] = source[i];
+  }
+}
+
 struct CopySpan {
   uint8_t* base;
   int pitch;
   void operator()(int row, int column, int length, const uint8_t* source, int step) const {
     uint8_t* target = base + static_cast<long>(row) * pitch + column;
     if (step > 0) {
-      std::memcpy(target, source, static_cast<size_t>(length));
+      CopyBytes(target, source, length);
       return;
     }
     // Mirrored: eight bytes at a time, reversed by a byte swap.

@@ -17,7 +17,11 @@ struct LogState {
   char path[4096] = {};
 };
 
-LogState g_log;
+// Never destroyed: the memory manager's report is written at unload, after other statics are gone.
+LogState& TheLog() {
+  static LogState* state = new LogState;
+  return *state;
+}
 
 constexpr size_t kMaxLine = 1023;
 
@@ -50,19 +54,19 @@ void FormatLine(char* buffer, const char* format, va_list args) {
 bool OpenLogFile() {
   std::string path = plat::env::RootPath(plat::env::Root::Temp) + "/" +
                      plat::sys::ProgramName() + ".log";
-  std::snprintf(g_log.path, sizeof g_log.path, "%s", path.c_str());
+  std::snprintf(TheLog().path, sizeof TheLog().path, "%s", path.c_str());
   plat::fs::OpenMode create;
   create.read = false;
   create.write = true;
   create.noFollow = true;
   create.disposition = plat::fs::Disposition::CreateAlways;
   create.permissions = 0600;
-  if (!g_log.file.Open(g_log.path, create)) return false;
-  g_log.file.Close();
+  if (!TheLog().file.Open(TheLog().path, create)) return false;
+  TheLog().file.Close();
   plat::fs::OpenMode append = create;
   append.append = true;
   append.disposition = plat::fs::Disposition::OpenExisting;
-  return g_log.file.Open(g_log.path, append);
+  return TheLog().file.Open(TheLog().path, append);
 }
 
 }  // namespace
@@ -75,16 +79,16 @@ void vqeiReleaseWriteToLog(const char* format, ...) {
   va_end(args);
   std::strcat(line, "\n");
   plat::sys::DebugOutput(line);
-  if (!g_log.enabled) return;
-  if (!g_log.file.IsOpen() && !OpenLogFile()) {
-    g_log.enabled = false;
+  if (!TheLog().enabled) return;
+  if (!TheLog().file.IsOpen() && !OpenLogFile()) {
+    TheLog().enabled = false;
     return;
   }
   DWORD written = 0;
-  g_log.file.Write(line, static_cast<DWORD>(std::strlen(line)), written);
+  TheLog().file.Write(line, static_cast<DWORD>(std::strlen(line)), written);
 }
 
-const char* vqeGetLogName() { return g_log.path; }
+const char* vqeGetLogName() { return TheLog().path; }
 
 void vqeiTerminateCurrentProcess() {
   vqeiReleaseWriteToLog("terminating current process");

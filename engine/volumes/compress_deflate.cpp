@@ -10,10 +10,13 @@ namespace {
 
 using namespace talvek::compress;
 
+// zlib refuses a null output pointer even with no room, and an empty stream needs none.
+Bytef g_noOutput;
+
 void AttachBuffers(z_stream& stream, void* out, DWORD outSize, const void* in, DWORD inSize) {
   stream.next_in = static_cast<Bytef*>(const_cast<void*>(in));
   stream.avail_in = inSize;
-  stream.next_out = static_cast<Bytef*>(out);
+  stream.next_out = out != nullptr ? static_cast<Bytef*>(out) : &g_noOutput;
   stream.avail_out = static_cast<uInt>(UsableOutputSize(outSize));
 }
 

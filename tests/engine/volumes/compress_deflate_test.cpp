@@ -72,4 +72,9 @@ TEST(Deflate, DamagedOrCutStreamsAreRefused) {
   EXPECT_EQ(decode({}), -1);
 }
 
+TEST(Deflate, AnEmptyStreamNeedsNoOutputBuffer) {
+  const Bytes packed = PlainZlib({}, 6);
+  EXPECT_EQ(vqeDecompressDeflate(nullptr, 0, packed.data(), static_cast<DWORD>(packed.size())), 0);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // with plain zlib at the same level, one shot and through the streamed packer, and the program
 // ends with the throughput ratios. The packed size of each run is shown as "packed" (a share of
 // the input).
+#include "talvek/compress.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -15,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "talvek/compress.h"
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -28,9 +28,9 @@ constexpr size_t kPackerStep = 16384;
 // Words of a made-up briefing text, with line breaks now and then.
 Bytes MakeText(size_t size) {
   static const char* const kWords[] = {
-      "statek", "pocisk", "wybuch", "dzialko", "poziom", "gracz", "klucz", "brama", "pilot",
-      "mnich", "generator", "wyjscie", "zniszcz", "uratuj", "uwaga", "wrog", "baza", "i", "w",
-      "na", "z", "do", "nie", "jest", "oraz"};
+      "statek", "pocisk",    "wybuch",  "dzialko", "poziom", "gracz", "klucz", "brama", "pilot",
+      "mnich",  "generator", "wyjscie", "zniszcz", "uratuj", "uwaga", "wrog",  "baza",  "i",
+      "w",      "na",        "z",       "do",      "nie",    "jest",  "oraz"};
   std::mt19937 random(1);
   std::string text;
   while (text.size() < size) {
@@ -96,7 +96,8 @@ const std::vector<Corpus>& Corpora() {
     Bytes picture = MakePicture(kPieceSize);
     Bytes noise = MakeRandom(kPieceSize);
     Bytes mix = MakeMix(text, picture, noise);
-    return std::vector<Corpus>{{"text", text}, {"picture", picture}, {"random", noise}, {"mixed", mix}};
+    return std::vector<Corpus>{
+        {"text", text}, {"picture", picture}, {"random", noise}, {"mixed", mix}};
   }();
   return corpora;
 }
@@ -140,7 +141,8 @@ void Decompress(benchmark::State& state, vqeCompressFunction compress,
                       static_cast<DWORD>(packed.size()));
     benchmark::DoNotOptimize(size);
   }
-  if (size != static_cast<int>(data->size()) || out != *data) state.SkipWithError("round trip failed");
+  if (size != static_cast<int>(data->size()) || out != *data)
+    state.SkipWithError("round trip failed");
   Finish(state, data->size(), packed.size());
 }
 
@@ -151,7 +153,8 @@ void ZlibCompress(benchmark::State& state, int zlibLevel) {
   uLongf size = 0;
   for (auto _ : state) {
     size = static_cast<uLongf>(packed.size());
-    int rc = compress2(packed.data(), &size, data.data(), static_cast<uLong>(data.size()), zlibLevel);
+    int rc =
+        compress2(packed.data(), &size, data.data(), static_cast<uLong>(data.size()), zlibLevel);
     benchmark::DoNotOptimize(rc);
   }
   Finish(state, data.size(), size);
@@ -238,7 +241,8 @@ void RegisterMethods() {
   for (const Method& m : methods) {
     for (const Corpus& corpus : Corpora()) {
       const std::string tail = std::string(m.name) + "/" + corpus.name;
-      benchmark::RegisterBenchmark(("compress/" + tail).c_str(), Compress, m.compress, &corpus.data, 0)
+      benchmark::RegisterBenchmark(("compress/" + tail).c_str(), Compress, m.compress, &corpus.data,
+                                   0)
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("decompress/" + tail).c_str(), Decompress, m.compress,
                                    m.decompress, &corpus.data, 0)
@@ -285,7 +289,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nDeflate on the mixed corpus, MB/s (ratio: engine / plain zlib at the same level)\n");
+    std::printf(
+        "\nDeflate on the mixed corpus, MB/s (ratio: engine / plain zlib at the same level)\n");
     for (const char* direction : {"compress", "decompress"}) {
       for (int index : {1, 3, 5}) {
         const std::string level = "/level" + std::to_string(index);
@@ -294,9 +299,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const double method = Rate(base + "method" + level);
         const double packer = Rate(base + "packer" + level);
         if (zlib <= 0) continue;
-        std::printf("  %-10s level index %d: zlib %7.1f  one-shot %7.1f (%.3f)  packer %7.1f (%.3f)\n",
-                    direction, index, zlib / 1e6, method / 1e6, method / zlib, packer / 1e6,
-                    packer / zlib);
+        std::printf(
+            "  %-10s level index %d: zlib %7.1f  one-shot %7.1f (%.3f)  packer %7.1f (%.3f)\n",
+            direction, index, zlib / 1e6, method / 1e6, method / zlib, packer / 1e6, packer / zlib);
       }
     }
   }

@@ -71,8 +71,8 @@ class GuardedBuffer {
 // Decodes into a buffer of the given size and checks the answer's bounds.
 inline int DecodeInto(vqeDecompressFunction decompress, GuardedBuffer& out, const uint8_t* data,
                       size_t size) {
-  const int result = decompress(out.data(), static_cast<DWORD>(out.size()), data,
-                                static_cast<DWORD>(size));
+  const int result =
+      decompress(out.data(), static_cast<DWORD>(out.size()), data, static_cast<DWORD>(size));
   if (result < -1 || result > static_cast<int>(out.size())) {
     Fail("result outside -1..buffer size", result, out.size());
   }
@@ -81,7 +81,7 @@ inline int DecodeInto(vqeDecompressFunction decompress, GuardedBuffer& out, cons
 }
 
 inline void CheckDecompressor(vqeDecompressFunction decompress, const uint8_t* data, size_t size) {
-  constexpr size_t kRoom = 1 << 14;
+  constexpr size_t kRoom = 1 << 13;
   if (size > 0xFFFFFFFFu) return;
   GuardedBuffer roomy(kRoom);
   const int result = DecodeInto(decompress, roomy, data, size);

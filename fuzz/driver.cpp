@@ -48,7 +48,8 @@ void ReportCurrentInput() {
     std::fwrite(g_current, 1, g_currentSize, file);
     std::fclose(file);
   }
-  std::fprintf(stderr, "fuzz driver: failing input (%zu bytes, saved as crash-input):\n", g_currentSize);
+  std::fprintf(stderr, "fuzz driver: failing input (%zu bytes, saved as crash-input):\n",
+               g_currentSize);
   for (size_t i = 0; i < g_currentSize; i++) std::fprintf(stderr, "%02x", g_current[i]);
   std::fprintf(stderr, "\n");
 }
@@ -157,8 +158,8 @@ class Mutator {
 
   // Values that sit on edges: zero, one, all bits set, the sign bit.
   uint32_t Interesting() {
-    static const uint32_t kValues[] = {0, 1, 2, 3, 0x7F, 0x80, 0xFF, 0x100, 0xFFFF, 0x10000,
-                                       0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+    static const uint32_t kValues[] = {
+        0, 1, 2, 3, 0x7F, 0x80, 0xFF, 0x100, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
     return kValues[Below(sizeof kValues / sizeof kValues[0])];
   }
 
@@ -180,7 +181,8 @@ class Mutator {
       case 3:
         if (at < data.size()) {
           size_t count = 1 + Below(std::min<size_t>(data.size() - at, 16));
-          data.erase(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + count));
+          data.erase(data.begin() + static_cast<long>(at),
+                     data.begin() + static_cast<long>(at + count));
         }
         break;
       case 4:
@@ -192,9 +194,7 @@ class Mutator {
           data.insert(data.begin() + static_cast<long>(at), piece.begin(), piece.end());
         }
         break;
-      case 5:
-        data.resize(Below(data.size() + 1));
-        break;
+      case 5: data.resize(Below(data.size() + 1)); break;
       case 6:
         for (size_t i = Below(16) + 1; i > 0; i--) data.push_back(RandomByte());
         break;

@@ -28,7 +28,7 @@ class AdaptiveHuffman {
   void Update(int character);
   void Rebuild();
 
-  unsigned m_count[kHuffmanNodes + 1];  // one more: a sentinel above every real count
+  unsigned m_count[kHuffmanNodes + 1];           // one more: a sentinel above every real count
   int m_parent[kHuffmanNodes + kHuffmanLeaves];  // behind the nodes: the node of each leaf
   int m_child[kHuffmanNodes];
 };

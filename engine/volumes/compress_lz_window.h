@@ -9,11 +9,11 @@
 
 namespace talvek::compress {
 
-constexpr int kWindowSize = 4096;                 // ring buffer size
+constexpr int kWindowSize = 4096;  // ring buffer size
 constexpr int kWindowMask = kWindowSize - 1;
-constexpr int kShortestMatch = 3;                  // shorter repeats go out as literals
+constexpr int kShortestMatch = 3;  // shorter repeats go out as literals
 constexpr int kLongestLzssMatch = 18;
-constexpr int kLongestLzariMatch = 60;             // LZARI and LZHUF
+constexpr int kLongestLzariMatch = 60;  // LZARI and LZHUF
 constexpr int kMaxLookahead = kLongestLzariMatch;
 
 // Which of several equally long matches is kept.

@@ -65,7 +65,8 @@ int DecodeLzari(ByteReader& in, ByteWriter& out) {
     int from = ring.Behind(coder.DecodePosition() + 1);
     int matchLength = character - kFirstLengthCharacter;
     // Damaged data may ask for more than the promised length: stop there.
-    if (static_cast<DWORD>(matchLength) > length - count) matchLength = static_cast<int>(length - count);
+    if (static_cast<DWORD>(matchLength) > length - count)
+      matchLength = static_cast<int>(length - count);
     ring.Copy(from, matchLength);
     count += static_cast<DWORD>(matchLength);
   }

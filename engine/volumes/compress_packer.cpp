@@ -106,7 +106,8 @@ void vqeCPacker::TakeBuffersFromStream() {
 
 void vqeCPacker::Run() {
   z_stream* stream = StreamOf(m_lpStream);
-  const int rc = m_iMode == MODE_COMPRESS ? deflate(stream, Z_NO_FLUSH) : inflate(stream, Z_NO_FLUSH);
+  const int rc =
+      m_iMode == MODE_COMPRESS ? deflate(stream, Z_NO_FLUSH) : inflate(stream, Z_NO_FLUSH);
   if (IsZlibError(rc)) {
     m_iState = STATE_FAILED;
   } else if (stream->avail_out == 0) {

@@ -36,11 +36,9 @@ TALVEK_API int vqeCompressNONE(void* out, DWORD outSize, const void* in, DWORD i
 TALVEK_API int vqeDecompressNONE(void* out, DWORD outSize, const void* in, DWORD inSize);
 // LZARI and LZHUF: 4096-byte window, matches of 3 to 60 bytes, arithmetic or adaptive Huffman
 // coding; the data starts with the original length as a 32-bit little-endian number.
-TALVEK_API int vqeCompressLZARI(void* out, DWORD outSize, const void* in, DWORD inSize,
-                                int level);
+TALVEK_API int vqeCompressLZARI(void* out, DWORD outSize, const void* in, DWORD inSize, int level);
 TALVEK_API int vqeDecompressLZARI(void* out, DWORD outSize, const void* in, DWORD inSize);
-TALVEK_API int vqeCompressLZHUF(void* out, DWORD outSize, const void* in, DWORD inSize,
-                                int level);
+TALVEK_API int vqeCompressLZHUF(void* out, DWORD outSize, const void* in, DWORD inSize, int level);
 TALVEK_API int vqeDecompressLZHUF(void* out, DWORD outSize, const void* in, DWORD inSize);
 
 // The method whose GUID equals the given one, or null for any other GUID (and for null).
@@ -97,16 +95,16 @@ class TALVEK_API vqeCPacker {
   // VQE_PACK_DONE, VQE_PACK_NEED_INPUT, VQE_PACK_OUTPUT_FULL or VQE_PACK_FAILED.
   int Process();
 
-  void* m_lpStream;   // the zlib stream, created by the first Process
-  int m_iState;       // one of the STATE_ values
-  int m_iLevel;       // zlib level
-  int m_iMode;        // MODE_COMPRESS or MODE_DECOMPRESS
-  void* m_lpOut;      // next output byte (set by the caller)
-  DWORD m_dwOutAvail; // free bytes at m_lpOut (set by the caller)
-  DWORD m_dwTotalOut; // bytes produced so far
-  const void* m_lpIn; // next input byte (set by the caller)
-  DWORD m_dwInAvail;  // input bytes left at m_lpIn (set by the caller)
-  DWORD m_dwTotalIn;  // bytes consumed so far
+  void* m_lpStream;    // the zlib stream, created by the first Process
+  int m_iState;        // one of the STATE_ values
+  int m_iLevel;        // zlib level
+  int m_iMode;         // MODE_COMPRESS or MODE_DECOMPRESS
+  void* m_lpOut;       // next output byte (set by the caller)
+  DWORD m_dwOutAvail;  // free bytes at m_lpOut (set by the caller)
+  DWORD m_dwTotalOut;  // bytes produced so far
+  const void* m_lpIn;  // next input byte (set by the caller)
+  DWORD m_dwInAvail;   // input bytes left at m_lpIn (set by the caller)
+  DWORD m_dwTotalIn;   // bytes consumed so far
 
  private:
   void EndStream();

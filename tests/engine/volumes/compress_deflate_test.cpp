@@ -11,7 +11,8 @@ using compress_samples::Bytes;
 Bytes PlainZlib(const Bytes& data, int level) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   Bytes out(size);
-  EXPECT_EQ(compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), level), Z_OK);
+  EXPECT_EQ(compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), level),
+            Z_OK);
   out.resize(size);
   return out;
 }

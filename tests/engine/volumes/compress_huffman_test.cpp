@@ -1,10 +1,10 @@
 // The adaptive Huffman tree of LZHUF, driven directly: very uneven counts make codes longer
 // than 16 bits, which must still be sent whole.
+#include "../../../engine/volumes/compress_huffman.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "../../../engine/volumes/compress_huffman.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(AdaptiveHuffman, PositionsRoundTripThroughTheirCodes) {
   ASSERT_GE(bytes.Result(), 0);
   ByteReader input(packed.data(), static_cast<DWORD>(bytes.Result()));
   BitReader in(input);
-  for (int position = 0; position < 4096; position++) ASSERT_EQ(DecodeHuffmanPosition(in), position);
+  for (int position = 0; position < 4096; position++)
+    ASSERT_EQ(DecodeHuffmanPosition(in), position);
 }
 
 }  // namespace

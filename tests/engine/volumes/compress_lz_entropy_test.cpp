@@ -2,6 +2,7 @@
 // coded data, which decodes to exactly that many bytes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "compress_samples.h"
@@ -17,6 +18,8 @@ struct Coder {
   vqeDecompressFunction decompress;
   Bytes oneLetter;  // the coding of "a"
 };
+
+void PrintTo(const Coder& value, std::ostream* os) { *os << value.name; }
 
 // "a" in the initial models: LZARI narrows to [90164, 90581) of [0, 2^17) and sends 1011 0000,
 // then 01 to end; LZHUF's initial tree gives 'a' the code 1111 0110 1.

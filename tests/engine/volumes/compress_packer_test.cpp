@@ -74,7 +74,8 @@ TEST(Packer, StartsEmpty) {
   EXPECT_EQ(packer.m_iLevel, 9);
   EXPECT_EQ(packer.m_iMode, vqeCPacker::MODE_COMPRESS);
   EXPECT_EQ(packer.m_lpOut, nullptr);
-  EXPECT_EQ(packer.m_dwOutAvail | packer.m_dwTotalOut | packer.m_dwInAvail | packer.m_dwTotalIn, 0u);
+  EXPECT_EQ(packer.m_dwOutAvail | packer.m_dwTotalOut | packer.m_dwInAvail | packer.m_dwTotalIn,
+            0u);
   EXPECT_EQ(packer.m_lpIn, nullptr);
 }
 
@@ -104,7 +105,8 @@ TEST(Packer, PiecesOfAnySizeMakeOneStream) {
     mixed.insert(mixed.end(), noise.begin(), noise.end());
     return mixed;
   }();
-  for (Pieces pieces : {Pieces{16384, 16384}, Pieces{1000, 16384}, Pieces{65536, 7}, Pieces{1, 300}}) {
+  for (Pieces pieces :
+       {Pieces{16384, 16384}, Pieces{1000, 16384}, Pieces{65536, 7}, Pieces{1, 300}}) {
     SCOPED_TRACE(::testing::Message() << pieces.input << "/" << pieces.output);
     const Bytes packed = PackInPieces(data, 3, pieces.input, pieces.output);
     EXPECT_TRUE(Inflate(packed, data.size()) == data);

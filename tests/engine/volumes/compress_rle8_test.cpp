@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Vector {
   Bytes packed;
 };
 
+void PrintTo(const Vector& value, std::ostream* os) { *os << value.name; }
+
 // A run of k equal bytes is the byte twice, then counts adding up to k - 2, all but the last 255.
 const Vector kVectors[] = {
     {"empty", {}, {}},
@@ -56,7 +59,8 @@ const Vector kVectors[] = {
     {"run_of_257", RunOf(257, 0x07), {0x07, 0x07, 0xFF, 0x00}},
     {"run_of_259", RunOf(259, 0x41), {0x41, 0x41, 0xFF, 0x02}},
     {"run_of_513", RunOf(513, 0x00), {0x00, 0x00, 0xFF, 0xFF, 0x01}},
-    {"runs_around_a_byte", Join({RunOf(300, 1), {2}, RunOf(3, 1)}),
+    {"runs_around_a_byte",
+     Join({RunOf(300, 1), {2}, RunOf(3, 1)}),
      {0x01, 0x01, 0xFF, 0x2B, 0x02, 0x01, 0x01, 0x01}},
 };
 
@@ -79,7 +83,8 @@ TEST(Rle8, DataEndingInsideTheCountsDecodesWhatIsThere) {
 TEST(Rle8, RunsLongerThanTheOutputAreRefused) {
   const Bytes packed = {0x41, 0x41, 0xFF, 0xFF, 0xFF, 0x10};
   Bytes out(100, 0);
-  EXPECT_EQ(vqeDecompressRLE8(out.data(), 100, packed.data(), static_cast<DWORD>(packed.size())), -1);
+  EXPECT_EQ(vqeDecompressRLE8(out.data(), 100, packed.data(), static_cast<DWORD>(packed.size())),
+            -1);
   Bytes exact(2 + 3 * 255 + 16);
   EXPECT_EQ(vqeDecompressRLE8(exact.data(), static_cast<DWORD>(exact.size()), packed.data(),
                               static_cast<DWORD>(packed.size())),

@@ -2,6 +2,7 @@
 // and a buffer one byte too small is refused in both directions.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Method {
   const GUID* id;
   int level;
 };
+
+void PrintTo(const Method& value, std::ostream* os) { *os << value.name; }
 
 const Method kMethods[] = {
     {"Deflate0", &vqeGUID_CompressDeflate, 0}, {"Deflate1", &vqeGUID_CompressDeflate, 1},
@@ -54,7 +57,8 @@ std::vector<Sample> Samples() {
       {"picture", Picture(64000)},
       {"random", Random(20000, 1)},
       {"periodic_beyond_window", periodic},
-      {"large_mixed", [] {
+      {"large_mixed",
+       [] {
          Bytes mixed = Text(400000, 5);
          Bytes picture = Picture(400000, 6);
          Bytes noise = Random(200000, 7);
@@ -87,7 +91,8 @@ TEST_P(RoundTrip, EverySampleComesBackWhole) {
 
     Bytes unpacked(size + 1);  // one spare byte must stay untouched
     unpacked[size] = 0xA5;
-    int unpackedSize = decompress(unpacked.data(), size, packed.data(), static_cast<DWORD>(packedSize));
+    int unpackedSize =
+        decompress(unpacked.data(), size, packed.data(), static_cast<DWORD>(packedSize));
     ASSERT_EQ(unpackedSize, static_cast<int>(size));
     EXPECT_EQ(unpacked[size], 0xA5);
     unpacked.resize(size);
@@ -109,11 +114,12 @@ TEST_P(RoundTrip, BuffersOneByteShortAreRefused) {
     ASSERT_GT(packedSize, 0);
 
     Bytes tooSmall(static_cast<size_t>(packedSize) - 1);
-    EXPECT_EQ(compress(tooSmall.data(), static_cast<DWORD>(tooSmall.size()), sample.data.data(), size,
-                       method.level),
+    EXPECT_EQ(compress(tooSmall.data(), static_cast<DWORD>(tooSmall.size()), sample.data.data(),
+                       size, method.level),
               -1);
     Bytes unpacked(size - 1);
-    EXPECT_EQ(decompress(unpacked.data(), size - 1, packed.data(), static_cast<DWORD>(packedSize)), -1);
+    EXPECT_EQ(decompress(unpacked.data(), size - 1, packed.data(), static_cast<DWORD>(packedSize)),
+              -1);
   }
 }
 

@@ -4,4 +4,5 @@
 #include "talvek/memory.h"
 #include "talvek/exception.h"
 #include "talvek/classes.h"
+#include "talvek/system.h"
 #include "talvek/compress.h"

@@ -6,3 +6,4 @@
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"
+#include "talvek/compress.h"

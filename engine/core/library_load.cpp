@@ -37,6 +37,10 @@ __attribute__((init_priority(101))) static LoadStep g_detach(DetachFromMedium);
 // 9. The engine's static exception object.
 __attribute__((init_priority(101))) static vqeCException g_staticException(FALSE);
 
+// 10. The root class of engine objects.
+__attribute__((init_priority(101))) vqeCClass vqeCObject::m_rtcvqeCObject("vqeCObject", sizeof(vqeCObject), nullptr,
+                                                                      nullptr);
+
 vqeCException* vqeGetStaticException() { return &g_staticException; }
 
 int vqeIsDebuggerPresent() {

@@ -4,3 +4,4 @@
 #include "talvek/memory.h"
 #include "talvek/exception.h"
 #include "talvek/classes.h"
+#include "talvek/system.h"

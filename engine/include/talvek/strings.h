@@ -1,0 +1,7 @@
+#pragma once
+// String helpers of the engine.
+#include "talvek/plat/api.h"
+#include "talvek/plat/win32.h"
+
+// Writes a byte count as "9.999 KB", "0.977 MB", "0.977 GB"; returns the buffer.
+TALVEK_API char* vqeiMTOA(char* buffer, DWORD bytes);

@@ -1,17 +1,11 @@
 #pragma once
-// Pieces shared by the process units: error mapping and the inherited ready channel.
+// Pieces shared by the process units: the inherited ready channel and the environment.
 #include <string>
 #include <vector>
 
 #include "talvek/plat/win32.h"
 
 namespace plat::proc::detail {
-
-// An errno value as a Win32 error, and the system's description of it (C locale).
-DWORD ErrorFromErrno(int error);
-std::string ErrnoText(int error);
-// Records an errno failure: the Win32 error, with its text in `errorText` when given.
-DWORD Failure(int error, std::string* errorText, DWORD win32 = 0);
 
 // The ready channel this process was started with. On the first call it is taken over: marked
 // close-on-exec and removed from the environment, so programs started from here cannot keep it

@@ -1,7 +1,5 @@
-// The ready channel from the started program's side, and the pieces of the environment and
-// error reporting that starting programs share.
+// The ready channel from the started program's side, and the environment of started programs.
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,37 +44,6 @@ bool IsReadyVariable(const char* entry) {
 }
 
 }  // namespace
-
-DWORD ErrorFromErrno(int error) {
-  switch (error) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case ENOMEM: return ERROR_OUTOFMEMORY;
-    case ETXTBSY:
-    case EBUSY: return ERROR_SHARING_VIOLATION;
-    case ENOEXEC:
-    case ELIBBAD: return ERROR_BAD_EXE_FORMAT;
-    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
-    case E2BIG:
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    default: return ERROR_GEN_FAILURE;
-  }
-}
-
-std::string ErrnoText(int error) {
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return cLocale ? strerror_l(error, cLocale) : std::strerror(error);
-}
-
-DWORD Failure(int error, std::string* errorText, DWORD win32) {
-  if (errorText) *errorText = ErrnoText(error);
-  return win32 ? win32 : ErrorFromErrno(error);
-}
 
 int InheritedReadyChannel() {
   InheritedChannel& channel = Inherited();

@@ -7,11 +7,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
 #include "proc_internal.h"
+#include "talvek/plat/errors.h"
+#include "talvek/plat/fs.h"
 #include "talvek/plat/proc.h"
 #include "talvek/plat/text.h"
 
@@ -20,32 +21,19 @@ namespace {
 
 constexpr std::string_view kExeSuffix = ".exe";
 
-// A path from the programs (CP1250, either separator) as the OS wants it.
-std::string NativePath(std::string_view path) {
-  std::string native = plat::text::AnsiToUtf8(path);
-  for (char& ch : native)
-    if (ch == '\\') ch = '/';
-  return native;
-}
+// Where a program runs and which file it is: CP1250 for the checks, UTF-8 for the OS.
+struct Target {
+  std::string folder;        // CP1250, resolved, absolute
+  std::string nativeFolder;  // UTF-8
+  std::string nativeProgram;
+};
 
-bool HasDriveLetter(const std::string& path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-}
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0;
-}
-
-std::string CurrentFolder() {
-  std::string buffer(4096, '\0');
-  if (!getcwd(buffer.data(), buffer.size())) return "/";
-  return buffer.c_str();
-}
-
-std::string ParentFolder(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+// A failure the system reported: its code and its own description.
+DWORD FailErrno(int error) { return plat::err::SetFromErrno(error); }
+// A failure named by the old platform's code alone (its fixed description).
+DWORD Fail(DWORD code) {
+  plat::err::SetLastError(code);
+  return code;
 }
 
 bool EndsWithExe(const std::string& path) {
@@ -54,42 +42,48 @@ bool EndsWithExe(const std::string& path) {
   return plat::text::CompareNoCase(tail, kExeSuffix) == 0;
 }
 
-// The folder a program runs in, absolute; ERROR_DIRECTORY when it is not a folder.
-DWORD ResolveFolder(std::string_view requested, std::string& folder, std::string* errorText) {
-  if (requested.empty()) {
-    folder = CurrentFolder();
-    return ERROR_SUCCESS;
-  }
-  folder = NativePath(requested);
-  if (HasDriveLetter(folder)) return detail::Failure(ENOENT, errorText, ERROR_DIRECTORY);
-  if (folder[0] != '/') folder = CurrentFolder() + "/" + folder;
+// The folder a program runs in, absolute and resolved; ERROR_DIRECTORY when it is no folder.
+DWORD ResolveFolder(std::string_view requested, Target& target) {
+  std::string folder(requested);
+  if (plat::fs::HasDriveLetter(folder)) return Fail(ERROR_DIRECTORY);
+  if (folder.empty() || !plat::fs::IsAbsolute(folder))
+    folder = plat::fs::GetCurrentDirectory() + (folder.empty() ? "" : "/" + folder);
+  target.folder = plat::fs::Resolve(folder);
+  target.nativeFolder = plat::text::AnsiToUtf8(target.folder);
   struct stat info {};
-  if (stat(folder.c_str(), &info) != 0) return detail::Failure(errno, errorText, ERROR_DIRECTORY);
-  if (!S_ISDIR(info.st_mode)) return detail::Failure(ENOTDIR, errorText, ERROR_DIRECTORY);
+  if (stat(target.nativeFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return Fail(ERROR_DIRECTORY);
   return ERROR_SUCCESS;
 }
 
 // The program file: absolute as given, otherwise below the folder; "X.exe" falls back to "X"
 // only when "X.exe" does not exist.
-DWORD ResolveProgram(std::string_view name, const std::string& folder, std::string& program,
-                     std::string* errorText) {
-  program = NativePath(name);
-  if (program.empty()) return detail::Failure(ENOENT, errorText);
-  if (HasDriveLetter(program)) return detail::Failure(ENOENT, errorText, ERROR_PATH_NOT_FOUND);
-  if (program[0] != '/') program = folder + "/" + program;
-  if (!Exists(program) && EndsWithExe(program)) {
+DWORD ResolveProgram(std::string_view name, Target& target) {
+  if (name.empty()) return Fail(ERROR_FILE_NOT_FOUND);
+  if (plat::fs::HasDriveLetter(name)) return Fail(ERROR_PATH_NOT_FOUND);
+  std::string path =
+      plat::fs::IsAbsolute(name) ? std::string(name) : target.folder + "/" + std::string(name);
+  std::string program = plat::fs::Resolve(path);
+  if (!plat::fs::Exists(program) && EndsWithExe(program)) {
     std::string bare = program.substr(0, program.size() - kExeSuffix.size());
-    if (Exists(bare)) program = bare;
+    if (plat::fs::Exists(bare)) program = plat::fs::Resolve(bare);
   }
+  target.nativeProgram = plat::text::AnsiToUtf8(program);
   return ERROR_SUCCESS;
+}
+
+DWORD ResolveTarget(std::string_view program, std::string_view folder, Target& target) {
+  DWORD error = ResolveFolder(folder, target);
+  return error == ERROR_SUCCESS ? ResolveProgram(program, target) : error;
 }
 
 // A failed start: a missing folder on the way is "path not found", a missing file "file not
 // found", as the old platform tells them apart.
-DWORD StartFailure(int error, const std::string& program, std::string* errorText) {
-  if (error == ENOENT && !Exists(ParentFolder(program)))
-    return detail::Failure(error, errorText, ERROR_PATH_NOT_FOUND);
-  return detail::Failure(error, errorText);
+DWORD StartFailure(int error, const std::string& nativeProgram) {
+  std::string parent = nativeProgram.substr(0, nativeProgram.find_last_of('/'));
+  struct stat info {};
+  bool parentMissing = error == ENOENT && stat(parent.c_str(), &info) != 0;
+  return plat::err::SetFromErrno(error, parentMissing);
 }
 
 std::vector<std::string> NativeArguments(const std::vector<std::string>& arguments) {
@@ -108,19 +102,20 @@ int OpenExitDescriptor(int pid) {
 #endif
 }
 
-// posix_spawn in `folder`, the child's end of the ready channel kept open across the exec.
-int Spawn(const std::string& program, const std::string& folder,
-          std::vector<std::string>& arguments, int readyEnd, int& pid) {
+// posix_spawn in the target's folder, the child's end of the ready channel kept open across
+// the exec.
+int Spawn(const Target& target, std::vector<std::string>& arguments, int readyEnd, int& pid) {
   std::vector<std::string> environment = detail::ChildEnvironment(ReadyEntry(readyEnd));
   std::vector<char*> argv = detail::PointerArray(arguments);
   std::vector<char*> envp = detail::PointerArray(environment);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, target.nativeFolder.c_str());
   // dup2 onto itself clears close-on-exec in the child only.
   posix_spawn_file_actions_adddup2(&actions, readyEnd, readyEnd);
   pid_t child = -1;
-  int result = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int result = posix_spawn(&child, target.nativeProgram.c_str(), &actions, nullptr, argv.data(),
+                           envp.data());
   posix_spawn_file_actions_destroy(&actions);
   pid = child;
   return result;
@@ -129,40 +124,40 @@ int Spawn(const std::string& program, const std::string& folder,
 }  // namespace
 
 DWORD CreateProcess(std::string_view commandLine, std::string_view currentFolder,
-                    Process& process, std::string* errorText) {
+                    Process& process) {
   process = Process();
   std::vector<std::string> arguments = SplitCommandLine(commandLine);
-  if (arguments.empty()) return detail::Failure(EINVAL, errorText);
-  std::string folder, program;
-  DWORD error = ResolveFolder(currentFolder, folder, errorText);
-  if (error == ERROR_SUCCESS) error = ResolveProgram(arguments[0], folder, program, errorText);
+  if (arguments.empty()) return Fail(ERROR_INVALID_PARAMETER);
+  Target target;
+  DWORD error = ResolveTarget(arguments[0], currentFolder, target);
   if (error != ERROR_SUCCESS) return error;
+  if (plat::err::FaultInjected("spawn")) return FailErrno(EACCES);
   detail::InheritedReadyChannel();  // our own channel must not reach the child
   int channel[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
-    return detail::Failure(errno, errorText);
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) return FailErrno(errno);
   std::vector<std::string> argv = NativeArguments(arguments);
   int pid = -1;
-  int result = Spawn(program, folder, argv, channel[1], pid);
+  int result = Spawn(target, argv, channel[1], pid);
   close(channel[1]);
   if (result != 0) {
     close(channel[0]);
-    return StartFailure(result, program, errorText);
+    return StartFailure(result, target.nativeProgram);
   }
   process.pid_ = pid;
   process.readyFd_ = channel[0];
   process.exitFd_ = OpenExitDescriptor(pid);
+  plat::err::SetLastError(ERROR_SUCCESS);
   return ERROR_SUCCESS;
 }
 
-DWORD Exec(std::string_view program, std::string_view commandLine, std::string_view currentFolder,
-           std::string* errorText) {
+DWORD Exec(std::string_view program, std::string_view commandLine,
+           std::string_view currentFolder) {
   std::vector<std::string> arguments = SplitCommandLine(commandLine);
   if (arguments.empty()) arguments.emplace_back(program);
-  std::string folder, path;
-  DWORD error = ResolveFolder(currentFolder, folder, errorText);
-  if (error == ERROR_SUCCESS) error = ResolveProgram(program, folder, path, errorText);
+  Target target;
+  DWORD error = ResolveTarget(program, currentFolder, target);
   if (error != ERROR_SUCCESS) return error;
+  if (plat::err::FaultInjected("exec")) return FailErrno(EACCES);
   // A channel this program still owes a ready signal passes to its replacement.
   int ready = detail::InheritedReadyChannel();
   std::vector<std::string> environment =
@@ -171,20 +166,19 @@ DWORD Exec(std::string_view program, std::string_view commandLine, std::string_v
   std::vector<char*> argvPointers = detail::PointerArray(argv);
   std::vector<char*> envp = detail::PointerArray(environment);
   int previous = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (chdir(folder.c_str()) != 0) {
-    int failure = errno;
+  if (chdir(target.nativeFolder.c_str()) != 0) {
     if (previous >= 0) close(previous);
-    return detail::Failure(failure, errorText, ERROR_DIRECTORY);
+    return Fail(ERROR_DIRECTORY);
   }
   if (ready >= 0) fcntl(ready, F_SETFD, 0);
-  execve(path.c_str(), argvPointers.data(), envp.data());
+  execve(target.nativeProgram.c_str(), argvPointers.data(), envp.data());
   int failure = errno;
   if (ready >= 0) fcntl(ready, F_SETFD, FD_CLOEXEC);
   if (previous >= 0) {
     if (fchdir(previous) != 0) std::perror("Exec: cannot return to the previous folder");
     close(previous);
   }
-  return StartFailure(failure, path, errorText);
+  return StartFailure(failure, target.nativeProgram);
 }
 
 }  // namespace plat::proc

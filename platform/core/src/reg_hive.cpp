@@ -6,6 +6,7 @@
 
 #include "reg_sqlite.h"
 #include "talvek/plat/env.h"
+#include "talvek/plat/errors.h"
 #include "talvek/plat/reg.h"
 #include "talvek/plat/text.h"
 
@@ -49,6 +50,9 @@ int UpsertValue(sqlite3* db, int64_t key, std::string_view name, DWORD type,
   upsert.Bind(1, key).BindBytes(2, name).BindBytes(3, fold).Bind(4, type).BindBytes(5, data);
   return upsert.Step();
 }
+
+// The test fault point for writes: they fail as on a hive file that is read-only.
+bool WriteRefused() { return plat::err::FaultInjected("reg-write"); }
 
 // A string value as the old platform stores it: the text and its terminating zero.
 std::string WithTerminator(const std::string& text) { return text + std::string(1, '\0'); }
@@ -180,7 +184,7 @@ LONG Hive::Create(int64_t key, const std::vector<std::string>& parts, int64_t& f
     int64_t child = 0;
     error = FindChild(key, parts[i], child);
     if (error == ERROR_FILE_NOT_FOUND) {
-      error = InsertChild(key, parts[i], child);
+      error = WriteRefused() ? ERROR_ACCESS_DENIED : InsertChild(key, parts[i], child);
       created = true;
     }
     key = child;
@@ -207,6 +211,7 @@ LONG Hive::Ancestry(int64_t key, std::vector<std::string>& names) {
 }
 
 LONG Hive::RemoveKey(int64_t key) {
+  if (WriteRefused()) return ERROR_ACCESS_DENIED;
   WriteTransaction transaction(db_);
   if (transaction.BeginResult() != SQLITE_OK)
     return Failure(transaction.BeginResult(), ERROR_CANTWRITE, "lock for writing");
@@ -237,6 +242,7 @@ LONG Hive::ReadValue(int64_t key, std::string_view name, ValueRecord& value) {
 }
 
 LONG Hive::WriteValue(int64_t key, std::string_view name, DWORD type, std::string_view data) {
+  if (WriteRefused()) return ERROR_ACCESS_DENIED;
   WriteTransaction transaction(db_);
   if (transaction.BeginResult() != SQLITE_OK)
     return Failure(transaction.BeginResult(), ERROR_CANTWRITE, "lock for writing");
@@ -249,6 +255,7 @@ LONG Hive::WriteValue(int64_t key, std::string_view name, DWORD type, std::strin
 }
 
 LONG Hive::RemoveValue(int64_t key, std::string_view name) {
+  if (WriteRefused()) return ERROR_ACCESS_DENIED;
   WriteTransaction transaction(db_);
   if (transaction.BeginResult() != SQLITE_OK)
     return Failure(transaction.BeginResult(), ERROR_CANTWRITE, "lock for writing");

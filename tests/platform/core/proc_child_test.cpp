@@ -1,38 +1,24 @@
-// The child side of the process and registry tests. The test program starts itself again with
-// "--child <role> ..."; this unit catches that before the tests run, plays the role and exits.
+// The child side of the process and registry tests, and the test program's entry point: the
+// program starts itself again with "--child <role> ..."; main plays the role and exits instead
+// of running the tests (after every static object is in place, as in a real program).
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "talvek/plat/errors.h"
 #include "talvek/plat/proc.h"
 #include "talvek/plat/reg.h"
 
 namespace {
-
-std::vector<std::string> OwnArguments() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> arguments;
-  for (size_t start = 0; start < raw.size();) {
-    size_t stop = raw.find('\0', start);
-    arguments.push_back(raw.substr(start, stop - start));
-    start = stop == std::string::npos ? raw.size() : stop + 1;
-  }
-  return arguments;
-}
-
-[[noreturn]] void Finish(int code) {
-  std::fflush(nullptr);
-  _exit(code);
-}
 
 // Writes what the child sees: its command line and its current folder.
 int Report(const std::string& file) {
@@ -68,9 +54,8 @@ int RegistryWriter(const std::string& prefix, int count) {
 
 int ExecInto(const std::string& program, const std::string& commandLine,
              const std::string& folder) {
-  std::string text;
-  DWORD error = plat::proc::Exec(program, commandLine, folder, &text);
-  std::fprintf(stderr, "exec failed: %u %s\n", error, text.c_str());
+  DWORD error = plat::proc::Exec(program, commandLine, folder);
+  std::fprintf(stderr, "exec failed: %u %s\n", error, plat::err::LastErrorText().c_str());
   return 99;
 }
 
@@ -85,10 +70,14 @@ int PlayRole(const std::vector<std::string>& a) {
   return 98;
 }
 
-const bool kChildRole = [] {
-  std::vector<std::string> arguments = OwnArguments();
-  if (arguments.size() >= 3 && arguments[1] == "--child") Finish(PlayRole(arguments));
-  return false;
-}();
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--child") {
+    int code = PlayRole(std::vector<std::string>(argv, argv + argc));
+    std::fflush(nullptr);
+    _exit(code);
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "proc_test_support.h"
+#include "talvek/plat/errors.h"
 #include "talvek/plat/proc.h"
 
 namespace {
@@ -24,10 +25,8 @@ class Ready : public talvek_test::FreshRoot {
   }
 
   void Start(const std::string& arguments, Process& process) {
-    std::string text;
-    ASSERT_EQ(CreateProcess("autorun-child " + arguments, folder_, process, &text),
-              ERROR_SUCCESS)
-        << text;
+    ASSERT_EQ(CreateProcess("autorun-child " + arguments, folder_, process), ERROR_SUCCESS)
+        << plat::err::LastErrorText();
   }
 
   std::string folder_;

@@ -1,3 +1,4 @@
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "proc_test_support.h"
+#include "talvek/plat/errors.h"
 #include "talvek/plat/proc.h"
 
 namespace {
@@ -30,9 +32,8 @@ class Spawn : public talvek_test::FreshRoot {
   // Starts, waits and returns the exit code; fails the test when the start fails.
   DWORD Run(const std::string& commandLine, const std::string& folder) {
     Process process;
-    std::string text;
-    DWORD error = CreateProcess(commandLine, folder, process, &text);
-    EXPECT_EQ(error, ERROR_SUCCESS) << text;
+    DWORD error = CreateProcess(commandLine, folder, process);
+    EXPECT_EQ(error, ERROR_SUCCESS) << plat::err::LastErrorText();
     return error == ERROR_SUCCESS ? process.WaitForExit() : ALL_BITS;
   }
 };
@@ -71,6 +72,32 @@ TEST_F(Spawn, ExeFallsBackToTheBareNameOnlyWhenTheExeIsMissing) {
   EXPECT_EQ(Run("Trouble.EXE --child exit 4", folder), 4u);
 }
 
+TEST_F(Spawn, NamesThatExistAreFoundWhateverTheirCase) {
+  std::string folder = FolderWithProgram("Medium/Setup", "Install");
+  EXPECT_EQ(Run("SETUP\\INSTALL.EXE --child exit 11", root_ + "/MEDIUM"), 11u);
+  EXPECT_EQ(Run("install --child report seen.txt", root_ + "/medium/setup"), 0u);
+  EXPECT_EQ(ReadWholeFile(folder + "/seen.txt").substr(0, 7), "install");
+}
+
+TEST_F(Spawn, TheSpawnFaultPointFailsTheStart) {
+  FolderWithProgram("game", "halvard");
+  setenv("TALVEK_FAIL", "spawn", 1);
+  Process process;
+  DWORD error = CreateProcess("halvard --child exit 0", root_ + "/game", process);
+  unsetenv("TALVEK_FAIL");
+  EXPECT_EQ(error, ERROR_ACCESS_DENIED);
+  EXPECT_EQ(plat::err::LastErrorText(), "Permission denied");
+  EXPECT_FALSE(process.Valid());
+}
+
+TEST_F(Spawn, TheExecFaultPointLeavesTheProgramRunning) {
+  std::string folder = FolderWithProgram("install", "install");
+  setenv("TALVEK_FAIL", "exec", 1);  // the child inherits it
+  DWORD code = Run("install --child exec install \"install --child exit 0\" " + folder, folder);
+  unsetenv("TALVEK_FAIL");
+  EXPECT_EQ(code, 99u);
+}
+
 TEST_F(Spawn, AnExistingExeIsStartedEvenWhenTheBareNameExistsToo) {
   std::string folder = FolderWithProgram("both", "play");
   // "play.exe" exists but is no program: it must be the one tried, and fail.
@@ -86,16 +113,23 @@ struct StartFailure {
   const char* commandLine;
   const char* folder;  // below the test root; nullptr: the test root itself
   DWORD error;
+  const char* text;    // the description a failure box shows
 };
 
 const StartFailure kStartFailures[] = {
-    {"MissingProgram", "nothere.exe --child exit 0", nullptr, ERROR_FILE_NOT_FOUND},
-    {"MissingProgramFolder", "gone\\halvard.exe", nullptr, ERROR_PATH_NOT_FOUND},
-    {"MissingWorkingFolder", "halvard --child exit 0", "no-such-folder", ERROR_DIRECTORY},
-    {"DriveLetter", "C:\\GAMES\\halvard.exe", nullptr, ERROR_PATH_NOT_FOUND},
-    {"EmptyCommandLine", "   ", nullptr, ERROR_INVALID_PARAMETER},
-    {"NotExecutable", "plain.txt", nullptr, ERROR_ACCESS_DENIED},
-    {"Folder", "subfolder", nullptr, ERROR_ACCESS_DENIED},
+    {"MissingProgram", "nothere.exe --child exit 0", nullptr, ERROR_FILE_NOT_FOUND,
+     "No such file or directory"},
+    {"MissingProgramFolder", "gone\\halvard.exe", nullptr, ERROR_PATH_NOT_FOUND,
+     "No such file or directory"},
+    {"MissingWorkingFolder", "halvard --child exit 0", "no-such-folder", ERROR_DIRECTORY,
+     "The directory name is invalid."},
+    {"WorkingFolderIsAFile", "halvard --child exit 0", "plain.txt", ERROR_DIRECTORY,
+     "The directory name is invalid."},
+    {"DriveLetter", "C:\\GAMES\\halvard.exe", nullptr, ERROR_PATH_NOT_FOUND,
+     "The system cannot find the path specified."},
+    {"EmptyCommandLine", "   ", nullptr, ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
+    {"NotExecutable", "plain.txt", nullptr, ERROR_ACCESS_DENIED, "Permission denied"},
+    {"Folder", "subfolder", nullptr, ERROR_ACCESS_DENIED, "Permission denied"},
 };
 
 class SpawnFailure : public Spawn, public ::testing::WithParamInterface<StartFailure> {};
@@ -107,10 +141,11 @@ TEST_P(SpawnFailure, ReportsTheErrorAndItsText) {
   WriteWholeFile(root_ + "/plain.txt", "text\n");
   std::string folder = failure.folder ? root_ + "/" + failure.folder : root_;
   Process process;
-  std::string text;
-  EXPECT_EQ(CreateProcess(failure.commandLine, folder, process, &text), failure.error);
+  plat::err::SetLastError(ERROR_SUCCESS);
+  EXPECT_EQ(CreateProcess(failure.commandLine, folder, process), failure.error);
+  EXPECT_EQ(plat::err::GetLastError(), failure.error);
+  EXPECT_EQ(plat::err::LastErrorText(), failure.text);
   EXPECT_FALSE(process.Valid());
-  EXPECT_FALSE(text.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpawnFailure, ::testing::ValuesIn(kStartFailures),
@@ -122,9 +157,8 @@ TEST_F(Spawn, AScriptWithoutInterpreterLineIsNeverHandedToAShell) {
   WriteWholeFile(folder + "/Trouble.exe", "touch '" + marker + "'\n");
   chmod((folder + "/Trouble.exe").c_str(), 0755);
   Process process;
-  std::string text;
-  EXPECT_EQ(CreateProcess("Trouble.exe", folder, process, &text), ERROR_BAD_EXE_FORMAT);
-  EXPECT_EQ(text, "Exec format error");
+  EXPECT_EQ(CreateProcess("Trouble.exe", folder, process), ERROR_BAD_EXE_FORMAT);
+  EXPECT_EQ(plat::err::LastErrorText(), "Exec format error");
   EXPECT_FALSE(FileExists(marker));
 }
 

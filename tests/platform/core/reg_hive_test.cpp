@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -105,6 +106,28 @@ TEST_F(RegHive, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
   EXPECT_EQ(ReadWholeFile(path), garbage);
   // The other hive is unaffected.
   RegCloseKey(CreateKey(HKEY_LOCAL_MACHINE, "Software\\Korvel\\Storm Reach"));
+}
+
+TEST_F(RegHive, TheWriteFaultPointRefusesChangesButNotReading) {
+  HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\Korvel\\Storm Reach\\global data");
+  ASSERT_EQ(SetNumber(key, "sound_volume", 100), ERROR_SUCCESS);
+  setenv("TALVEK_FAIL", "open-read,reg-write", 1);
+  EXPECT_EQ(SetNumber(key, "sound_volume", 5), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(plat::reg::RegDeleteValue(key, "sound_volume"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(plat::reg::RegDeleteKey(HKEY_CURRENT_USER, "Software\\Korvel\\Storm Reach"),
+            ERROR_ACCESS_DENIED);
+  HKEY existing = nullptr, created = nullptr;
+  EXPECT_EQ(plat::reg::RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Korvel\\Storm Reach", 0,
+                                      nullptr, 0, KEY_ALL_ACCESS, nullptr, &existing, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(plat::reg::RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Korvel\\New", 0, nullptr,
+                                      0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+            ERROR_ACCESS_DENIED);
+  QueryResult read = QueryWhole(key, "sound_volume");
+  unsetenv("TALVEK_FAIL");
+  EXPECT_EQ(read.data, std::string("\x64\0\0\0", 4));
+  RegCloseKey(existing);
+  RegCloseKey(key);
 }
 
 }  // namespace

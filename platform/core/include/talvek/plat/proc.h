@@ -2,6 +2,10 @@
 // Processes: the Windows-style command line, starting programs (posix_spawn, never a shell),
 // waiting until a started program is ready for input or has ended, replacing the running
 // program, and ending it. Texts are CP1250 inside, UTF-8 at the OS.
+//
+// Errors: CreateProcess and Exec return the old platform's error code and also set the thread's
+// last error (plat::err), whose text (LastErrorText) is the system's description of the cause.
+// Fault points (TALVEK_FAIL): "spawn" and "exec" fail as a refused start does (error 5).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +14,6 @@
 #include "talvek/plat/win32.h"
 
 constexpr DWORD STILL_ACTIVE = 259;
-constexpr DWORD ERROR_BAD_EXE_FORMAT = 193;
-constexpr DWORD ERROR_DIRECTORY = 267;
 
 namespace plat::proc {
 
@@ -63,7 +65,7 @@ class TALVEK_API Process {
   DWORD ExitCode() const { return exitCode_; }
 
  private:
-  friend DWORD CreateProcess(std::string_view, std::string_view, Process&, std::string*);
+  friend DWORD CreateProcess(std::string_view, std::string_view, Process&);
   void Collect(int status);
   bool Reap(bool block);
   void CloseDescriptors();
@@ -78,19 +80,22 @@ class TALVEK_API Process {
 };
 
 // Starts a program. The first word of `commandLine` names it: an absolute path as it is, any
-// other path relative to `currentFolder` (never looked up in PATH); when "X.exe" does not exist,
-// "X" is tried. The program runs in `currentFolder` (empty: this process's current folder) with
-// this process's environment and standard streams, plus a ready channel named in
-// TALVEK_READY_FD. Returns ERROR_SUCCESS or the error; `errorText` (optional) gets the system's
-// description of it.
+// other path relative to `currentFolder` (never looked up in PATH). Existing names are found
+// whatever their case (plat::fs::Resolve), and when "X.exe" does not exist, "X" is tried. The
+// program runs in `currentFolder` (empty: this process's current folder) with this process's
+// environment and standard streams, plus a ready channel named in TALVEK_READY_FD. Returns
+// ERROR_SUCCESS or the error: ERROR_DIRECTORY for a folder that is not one, 2 or 3 for a missing
+// program or folder on its path, 5 for a file without execute permission, ERROR_BAD_EXE_FORMAT
+// for a file that is no program (a script without "#!" is never handed to a shell).
 TALVEK_API DWORD CreateProcess(std::string_view commandLine, std::string_view currentFolder,
-                               Process& process, std::string* errorText = nullptr);
+                               Process& process);
 
 // Replaces the running program with `program` (resolved like CreateProcess's), with the
 // arguments split from `commandLine` (program name first), after changing to `currentFolder`.
-// Returns only on failure, with the error; the current folder is then restored.
+// A ready channel this program has not signalled yet passes to the replacement. Returns only on
+// failure, with the error; the current folder is then restored.
 TALVEK_API DWORD Exec(std::string_view program, std::string_view commandLine,
-                      std::string_view currentFolder, std::string* errorText = nullptr);
+                      std::string_view currentFolder);
 
 // Tells the program that started this one that it is ready for input (the first time the UI loop
 // goes idle). Later calls, and calls in a program started some other way, do nothing.

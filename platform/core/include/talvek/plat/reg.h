@@ -5,6 +5,8 @@
 // the case they were created with. Values keep their type number and their exact byte length.
 // Every write is one transaction, and the databases are shared safely between processes.
 // Functions return Win32 error codes (ERROR_SUCCESS on success), like the calls they stand for.
+// Fault point (TALVEK_FAIL): "reg-write" makes every change fail with ERROR_ACCESS_DENIED, as on
+// a read-only hive file; reading and opening existing keys go on working.
 #include <string>
 
 #include "talvek/plat/api.h"
@@ -38,13 +40,6 @@ constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
 // Dispositions reported by RegCreateKeyEx.
 constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
-
-// Registry errors beyond the common ones of win32.h.
-constexpr DWORD ERROR_BAD_PATHNAME = 161;
-constexpr DWORD ERROR_CANTOPEN = 1011;
-constexpr DWORD ERROR_CANTREAD = 1012;
-constexpr DWORD ERROR_CANTWRITE = 1013;
-constexpr DWORD ERROR_REGISTRY_CORRUPT = 1015;
 
 namespace plat::reg {
 

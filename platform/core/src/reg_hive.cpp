@@ -30,6 +30,9 @@ constexpr const char* kSchema =
     "  type INTEGER NOT NULL,"
     "  data BLOB NOT NULL,"
     "  UNIQUE(key, fold));"
+    // Rows of an index are kept in rowid order within equal keys: values enumerate in the
+    // order of their creation without sorting.
+    "CREATE INDEX IF NOT EXISTS reg_value_by_key ON reg_value(key);"
     "INSERT OR IGNORE INTO reg_key(id, parent, name, fold) VALUES(1, NULL, x'', x'');"
     "PRAGMA user_version = 1;";
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "internal.h"
+#include "talvek/sdl/input_replay.h"
 #include "talvek/sdl/messages.h"
 #include "talvek/sdl/window.h"
 
@@ -65,14 +67,30 @@ HWND TargetOf(const SDL_Event& event) {
   return window ? window : MainWindow();
 }
 
+bool IsInputEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HandleEvent(const SDL_Event& event) {
   if (IsAltEnter(event)) {
     if (HWND window = TargetOf(event)) ToggleFullScreen(window);
     return;
   }
   if (IsAltEnterRelease(event)) return;
-  auto observers = TheQueue().observers;  // an observer may remove itself
-  for (auto& [observer, context] : observers) observer(event, context);
+  // While a recorded demo plays, its own input stands in for the system's.
+  if (!(LiveInputBlocked() && IsInputEvent(event))) DeliverToObservers(event);
   HWND window = TargetOf(event);
   if (!window) return;
   WindowFacts facts;
@@ -93,6 +111,11 @@ void RunIdleHook() {
 }
 
 }  // namespace
+
+void DeliverToObservers(const SDL_Event& event) {
+  auto observers = TheQueue().observers;  // an observer may remove itself
+  for (auto& [observer, context] : observers) observer(event, context);
+}
 
 bool PeekMessage(MSG& message) {
   RunIdleHook();

@@ -1,0 +1,97 @@
+#include "shell/options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+bool ParseNumber(const std::string& text, long low, long high, long& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long parsed = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool NeedsValue(const std::string& name) {
+  return name == "--warp" || name == "--seed" || name == "--data" || name == "--record" ||
+         name == "--playdemo" || name == "--timedemo" || name == "--screenshot-at";
+}
+
+bool Apply(const std::string& name, const std::string& value, Options& options, std::string& error) {
+  long number = 0;
+  if (name == "--warp") {
+    if (!ParseNumber(value, 1, 26, number)) {
+      error = "--warp needs a level number from 1 to 26, not \"" + value + "\"";
+      return false;
+    }
+    options.warp = static_cast<int>(number);
+  } else if (name == "--seed") {
+    if (!ParseNumber(value, 0, 0xFFFFFFFFL, number)) {
+      error = "--seed needs a number from 0 to 4294967295, not \"" + value + "\"";
+      return false;
+    }
+    options.seedGiven = true;
+    options.seed = static_cast<uint32_t>(number);
+  } else if (name == "--screenshot-at") {
+    if (!ParseNumber(value, 0, LONG_MAX, number)) {
+      error = "--screenshot-at needs a tick number (0 or more), not \"" + value + "\"";
+      return false;
+    }
+    options.screenshotAt = number;
+  } else if (name == "--data") {
+    options.dataFolder = value;
+  } else if (name == "--record") {
+    options.recordFile = value;
+  } else if (name == "--playdemo") {
+    options.playDemoFile = value;
+  } else {
+    options.timeDemoFile = value;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--headless") {
+      options.headless = true;
+    } else if (NeedsValue(name)) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        error = name + " needs a value";
+        return false;
+      }
+      if (!Apply(name, arguments[++i], options, error)) return false;
+    } else {
+      error = "unknown option \"" + name + "\" (try --help)";
+      return false;
+    }
+  }
+  int demos = !options.recordFile.empty() + !options.playDemoFile.empty() + !options.timeDemoFile.empty();
+  if (demos > 1) {
+    error = "--record, --playdemo and --timedemo exclude each other";
+    return false;
+  }
+  return true;
+}
+
+std::string OptionsHelp() {
+  return "Usage: halvard [options]\n"
+         "  --warp N           start level N (1-based) when loading ends; default 1\n"
+         "  --seed N           seed the random generator with N instead of the clock\n"
+         "  --data DIR         read the game's data from DIR\n"
+         "  --record FILE      record the level, the seed and every tick's input to FILE (.demo)\n"
+         "  --playdemo FILE    play a recorded demo at normal speed, then quit\n"
+         "  --timedemo FILE    play a recorded demo as fast as possible, then print ticks, frames,\n"
+         "                     seconds and ticks per second\n"
+         "  --headless         run without a window and without sound\n"
+         "  --screenshot-at N  save the frame drawn after tick N as a PNG (and quit when headless)\n"
+         "  --help             show this text\n";
+}

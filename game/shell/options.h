@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game. Without options the game behaves as it always did; the extras
+// start a chosen level, fix the random seed, read the data from another folder, record or play
+// back the input of a run, run without a window, and save a screenshot at a chosen tick.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Options {
+  int warp = 1;  // the level played when the loading ends (1-based)
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  std::string dataFolder;
+  std::string recordFile;
+  std::string playDemoFile;
+  std::string timeDemoFile;
+  bool headless = false;
+  long screenshotAt = -1;  // the tick after which a screenshot is saved; -1 for none
+  bool help = false;
+};
+
+// Parses the arguments (without the program name). False with `error` saying which argument is
+// wrong and why.
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
+// The text --help prints.
+std::string OptionsHelp();

@@ -1,0 +1,252 @@
+#include "shell/program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "common/data_files.h"
+#include "murrel/eem.h"
+#include "pendra/palette.h"
+#include "pendra/screen.h"
+#include "pendra/video.h"
+#include "shell/demo_session.h"
+#include "shell/front_end_values.h"
+#include "shell/game_app.h"
+#include "talvek/core.h"
+#include "talvek/plat/fs.h"
+#include "talvek/plat/sys.h"
+#include "talvek/sdl/backend.h"
+#include "talvek/sdl/input_replay.h"
+#include "talvek/sdl/single_instance.h"
+#include "talvek/sdl/window.h"
+
+HINSTANCE hInstance = nullptr;
+HWND mainWindow = nullptr;
+int32_t exitCode = 0;
+int32_t appActive = 1;
+int32_t closeQuits = 1;
+
+namespace {
+
+struct RunState {
+  Options options;
+  DemoSession demo;
+  int framesSinceTick = 0;
+  bool screenshotPending = false;  // the frame after the chosen tick is being saved
+  int64_t playbackStart = 0;
+};
+
+RunState run;
+
+void DestroyApp() {
+  if (theApp == nullptr) return;
+  theApp->Destroy();
+  delete theApp;
+  theApp = nullptr;
+}
+
+// The data folder: the one given, else "data" beside the program, else the current folder.
+std::string DataFolderFor(const Options& options) {
+  if (!options.dataFolder.empty()) return options.dataFolder;
+  std::string program = plat::sys::ExecutablePath();
+  std::string beside = program.substr(0, program.find_last_of('/') + 1) + "data";
+  return plat::fs::IsDirectory(beside) ? beside : std::string();
+}
+
+void ClearScreenOnce() {
+  Screen* screen = Video::get_screen();
+  if (screen->format != Screen::kNoSurface) {
+    for (int row = 0; row < screen->height; ++row)
+      for (int column = 0; column < screen->width; ++column)
+        screen->pixels[static_cast<long>(row) * screen->pitch + column] = static_cast<uint8_t>(Color::black);
+    screen->cleared[0] = screen->cleared[1] = 0;
+  }
+  Video::release_screen(0);
+  Video::show_screen();
+}
+
+uint32_t SeedFor(const Options& options, const Demo* demo) {
+  if (demo != nullptr) return demo->seed;
+  if (options.seedGiven) return options.seed;
+  return static_cast<uint32_t>(plat::sys::Now());
+}
+
+bool PrepareDemo(const Options& options, Demo& demo, bool& playing) {
+  const std::string& file = !options.timeDemoFile.empty() ? options.timeDemoFile : options.playDemoFile;
+  playing = !file.empty();
+  if (!playing) return true;
+  std::string error;
+  if (ReadDemoFile(file, demo, error)) return true;
+  std::fprintf(stderr, "halvard: %s\n", error.c_str());
+  return false;
+}
+
+void AfterTick() {
+  theApp->Tick();
+  if (run.options.screenshotAt >= 0 && theApp->ticks == run.options.screenshotAt) {
+    theApp->screenshotRequest = true;
+    run.screenshotPending = true;
+  }
+}
+
+void AfterDraw() {
+  bool saving = run.screenshotPending;
+  theApp->Draw();
+  ++run.framesSinceTick;
+  if (!saving) return;
+  run.screenshotPending = false;
+  std::printf("halvard: screenshot %s\n", Video::last_screenshot().c_str());
+  std::fflush(stdout);
+  if (run.options.headless) plat::sdl::PostQuitMessage(0);
+}
+
+void RunTick() {
+  AfterTick();
+  run.demo.RecordTick(run.framesSinceTick);
+  run.framesSinceTick = 0;
+}
+
+void PlaybackStep() {
+  switch (run.demo.NextStep(run.framesSinceTick)) {
+    case DemoSession::Step::Draw:
+      AfterDraw();
+      return;
+    case DemoSession::Step::End:
+      plat::sdl::PostQuitMessage(0);
+      return;
+    default:
+      break;
+  }
+  run.demo.InjectNextTick();
+  if (Eem::read() != 0) {
+    AfterTick();
+    run.framesSinceTick = 0;
+    run.demo.TickDone();
+  } else if (run.demo.GetMode() == DemoSession::Mode::Play) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// One step: a logic tick when one is due, else a drawn frame; never both.
+void FrameStep() {
+  if (run.demo.Playing()) {
+    PlaybackStep();
+    return;
+  }
+  if (Eem::read() != 0) RunTick();
+  else AfterDraw();
+}
+
+void PrintTimedemo() {
+  double seconds = static_cast<double>(plat::sys::PerformanceCounter() - run.playbackStart) /
+                   static_cast<double>(plat::sys::PerformanceFrequency());
+  long ticks = theApp != nullptr ? theApp->ticks : 0;
+  long frames = theApp != nullptr ? theApp->frames : 0;
+  std::printf("timedemo: %ld ticks, %ld frames, %.3f seconds, %.1f ticks per second\n", ticks, frames, seconds,
+              seconds > 0.0 ? ticks / seconds : 0.0);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+LRESULT GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CLOSE && closeQuits != 0) plat::sdl::PostQuitMessage(0);
+  if (message == WM_DESTROY) {
+    DestroyApp();
+    plat::sdl::PostQuitMessage(0);
+  }
+  long result = 0;
+  if (vqeWindowProc(&result, window, message, wParam, lParam) == 0) return result;
+  if (message == WM_DESTROY) {
+    plat::sdl::PostQuitMessage(0);
+    return 0;
+  }
+  if (message == WM_ACTIVATEAPP) {
+    appActive = static_cast<int32_t>(wParam);
+    return 0;
+  }
+  return plat::sdl::DefWindowProc(window, message, wParam, lParam);
+}
+
+PumpResult Pump() {
+  plat::sdl::MSG message;
+  for (;;) {
+    if (appActive != 0) {
+      if (!plat::sdl::PeekMessage(message)) return PumpResult::Idle;
+      if (message.message == WM_QUIT) {
+        exitCode = static_cast<int32_t>(message.wParam);
+        return PumpResult::Quit;
+      }
+    } else if (!plat::sdl::GetMessage(message)) {
+      exitCode = static_cast<int32_t>(message.wParam);
+      return PumpResult::Quit;
+    }
+    plat::sdl::DispatchMessage(message);
+  }
+}
+
+bool StartUp(const Options& options) {
+  run = RunState{};
+  run.options = options;
+  Demo demo;
+  bool playing = false;
+  if (!PrepareDemo(options, demo, playing)) return false;
+  if (options.headless) plat::sdl::UseHeadlessDrivers();
+  contracts::SetDataFolder(DataFolderFor(options));
+  // A module handle of our own: the platform has none to give.
+  static char module;
+  hInstance = &module;
+  if (!plat::sdl::ClaimSingleInstance(plat::sdl::MakeLocalInstanceChannel(kWindowClass, kWindowTitle))) return false;
+  plat::sdl::InstallBackend();
+  if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return false;
+  mainWindow = plat::sdl::CreateWindow(kWindowClass, kWindowTitle);
+  if (mainWindow == nullptr) return false;
+  plat::sdl::ShowWindow(mainWindow, plat::sdl::SW_SHOWDEFAULT);
+  if (!options.timeDemoFile.empty()) {
+    // As fast as it goes: no waiting for the clock or the display.
+    Eem::set_step_mode(true);
+    Video::set_synchronized(0);
+  }
+  Eem::start();
+  ClearScreenOnce();
+  plat::sdl::ShowCursor(false);
+  uint32_t seed = SeedFor(options, playing ? &demo : nullptr);
+  int level = playing ? demo.level : options.warp;
+  frontEndValues.levelIndex = level - 1;
+  theApp = new GameApp;
+  theApp->Init(seed);
+  if (playing) {
+    run.demo.StartPlayback(std::move(demo), !options.timeDemoFile.empty());
+    run.playbackStart = plat::sys::PerformanceCounter();
+  } else if (!options.recordFile.empty()) {
+    run.demo.StartRecording(options.recordFile, level, seed);
+  }
+  return true;
+}
+
+void RunMainLoop() {
+  while (Pump() == PumpResult::Idle)
+    if (appActive != 0) FrameStep();
+}
+
+void ShutDown() {
+  if (run.demo.GetMode() == DemoSession::Mode::Time) PrintTimedemo();
+  std::string error;
+  if (!run.demo.Finish(error)) std::fprintf(stderr, "halvard: %s\n", error.c_str());
+  DestroyApp();
+  if (mainWindow != nullptr) plat::sdl::DestroyWindow(mainWindow);
+  mainWindow = nullptr;
+  plat::sdl::UnregisterClass(kWindowClass);
+  Video::shutdown();
+  plat::sdl::ReleaseSingleInstance();
+}
+
+int RunGame(const Options& options) {
+  if (!StartUp(options)) {
+    ShutDown();
+    return exitCode;
+  }
+  RunMainLoop();
+  ShutDown();
+  return exitCode;
+}

@@ -28,7 +28,7 @@ bool Step(Obj& obj, int delay, int direction) {
   return false;
 }
 
-// The frame has stood its full time at `frame`.
+// The frame has stood its full time at `frame`: the next step would leave it.
 bool HeldOut(const Obj& obj, int frame, int delay) { return obj.frame == frame && obj.animTick == delay; }
 
 bool Arrive(Obj& obj, int frame) {
@@ -48,31 +48,35 @@ int LastFrame(const Obj& obj) {
 bool AnimForward(Obj* obj, int delay) {
   if (obj == nullptr) return false;
   int last = LastFrame(*obj);
+  if (HeldOut(*obj, last, delay)) return Arrive(*obj, last);
   Step(*obj, delay, +1);
-  if (obj->frame > last || HeldOut(*obj, last, delay)) return Arrive(*obj, last);
+  if (obj->frame > last) return Arrive(*obj, last);
   return false;
 }
 
 bool AnimLoop(Obj* obj, int delay) {
   if (obj == nullptr) return false;
   int last = LastFrame(*obj);
+  if (HeldOut(*obj, last, delay)) return Arrive(*obj, 0);
   Step(*obj, delay, +1);
-  if (obj->frame > last || HeldOut(*obj, last, delay)) return Arrive(*obj, 0);
+  if (obj->frame > last) return Arrive(*obj, 0);
   return false;
 }
 
 bool AnimBack(Obj* obj, int delay) {
   if (obj == nullptr) return false;
+  if (HeldOut(*obj, 0, delay)) return Arrive(*obj, 0);
   Step(*obj, delay, -1);
-  if (obj->frame < 0 || HeldOut(*obj, 0, delay)) return Arrive(*obj, 0);
+  if (obj->frame < 0) return Arrive(*obj, 0);
   return false;
 }
 
 bool AnimBackLoop(Obj* obj, int delay) {
   if (obj == nullptr) return false;
   int last = LastFrame(*obj);
+  if (HeldOut(*obj, 0, delay)) return Arrive(*obj, last);
   Step(*obj, delay, -1);
-  if (obj->frame < 0 || HeldOut(*obj, 0, delay)) return Arrive(*obj, last);
+  if (obj->frame < 0) return Arrive(*obj, last);
   return false;
 }
 

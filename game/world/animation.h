@@ -1,8 +1,9 @@
 #pragma once
 // Frame animation of an Obj over its sprite's frames 0..last (last = frame count - 1; a sprite
 // that is not loaded counts as one frame). A delay d >= 0 holds each frame for d + 1 ticks,
-// counted in animTick; a negative delay moves |d| frames every tick. The "done" answers say when
-// the animation has arrived (and, for the loops, when it has wrapped).
+// counted in animTick; a negative delay moves |d| frames every tick. An animation is done once its
+// end frame has stood its full time (or a step passed the end): the loops then wrap, the others
+// hold the end frame.
 #include "world/aobj.h"
 #include "world/obj.h"
 

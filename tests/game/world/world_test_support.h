@@ -16,6 +16,7 @@
 #include "pendra/png_image.h"
 #include "pendra/sprite.h"
 #include "sandbox.h"
+#include "talvek/plat/text.h"
 #include "world/behaviour_classes.h"
 #include "world/game_world.h"
 #include "world/world_hooks.h"
@@ -60,6 +61,12 @@ inline void WriteSpriteFiles(const std::string& name, int frames, int width, int
   for (int k = 0; k < frames; ++k)
     table += std::to_string(k * width) + ",0," + std::to_string(width) + "," + std::to_string(height) + ",0,0,0\n";
   WriteFile(stem + ".spr", table);
+}
+
+// A file of the source tree (the game's own data).
+inline std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(TALVEK_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline size_t BoxCount() { return testing_support::MessageBoxes().size(); }

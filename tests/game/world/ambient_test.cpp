@@ -1,0 +1,127 @@
+// Ambient sets: the background loop and the random one-shots.
+#include <gtest/gtest.h>
+
+#include "pendra/sound.h"
+#include "talvek/plat/text.h"
+#include "world/ambient.h"
+#include "world_test_support.h"
+
+namespace {
+
+using world_test::WriteFile;
+
+// A silent 16-bit mono WAV of `seconds`.
+std::string SilentWav(double seconds) {
+  uint32_t dataBytes = static_cast<uint32_t>(22050 * seconds) * 2;
+  std::string wav = "RIFF";
+  auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
+  u32(36 + dataBytes);
+  wav += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(22050);
+  u32(44100);
+  u16(2);
+  u16(16);
+  wav += "data";
+  u32(dataBytes);
+  wav.append(dataBytes, '\0');
+  return wav;
+}
+
+class AmbientSet : public testing::Test {
+ protected:
+  void SetUp() override {
+    contracts::SetDataFolder("");
+    WriteFile("sounds/hum.wav", SilentWav(0.5));
+    WriteFile("sounds/drip.wav", SilentWav(0.05));
+    WriteFile("sounds/long.wav", SilentWav(30));
+  }
+  void TearDown() override {
+    ambient.quit();
+    Sounds::stop_all();
+  }
+  // Steps until the first random sample plays; the number of steps.
+  int StepsToFirstSample(int limit) {
+    for (int step = 1; step <= limit; ++step) {
+      ambient.Step();
+      if (ambient.current >= 0) return step;
+    }
+    return -1;
+  }
+  Ambient ambient;
+};
+
+const char* kFullSet =
+    "am_sound:\nhum\nam_volume:\n50\nsnd_volume:\n40\nsnd_distance:\n0\n"
+    "snd_min_delay:\n20.0\nsnd_max_delay:\n100.0\nsnd_list:\ndrip\n";
+
+TEST_F(AmbientSet, InitReadsTheSetAndStartsTheLoop) {
+  WriteFile("set", kFullSet);
+  ambient.init("set");
+  EXPECT_EQ(ambient.active, 1);
+  EXPECT_EQ(ambient.loopVolume, 32767);
+  EXPECT_EQ(ambient.soundVolume, 26214);
+  EXPECT_EQ(ambient.count, 1);
+  ASSERT_NE(ambient.loop, nullptr);
+  EXPECT_TRUE(ambient.loop->playing());
+  EXPECT_FLOAT_EQ(ambient.minDelay, 20.0f);
+}
+
+TEST_F(AmbientSet, TheFirstRandomSampleComesAfterTheLongestDelayPlusUpTo89Ticks) {
+  WriteFile("set", kFullSet);
+  for (uint32_t seed : {1u, 7u, 12345u, 99u}) {
+    plat::text::Srand(seed);
+    ambient.init("set");
+    int steps = StepsToFirstSample(300);
+    EXPECT_GE(steps, 100) << "seed " << seed;
+    EXPECT_LE(steps, 189) << "seed " << seed;
+  }
+}
+
+TEST_F(AmbientSet, WhileARandomSamplePlaysTheCountdownStandsStill) {
+  WriteFile("set", "snd_min_delay:\n0\nsnd_max_delay:\n1\nsnd_list:\nlong\n");
+  ambient.init("set");
+  ASSERT_GT(StepsToFirstSample(200), 0);
+  ASSERT_TRUE(ambient.sounds[0]->playing());
+  float waiting = ambient.countdown;
+  for (int i = 0; i < 50; ++i) ambient.Step();
+  EXPECT_EQ(ambient.countdown, waiting);
+}
+
+TEST_F(AmbientSet, ASetWithoutRandomSamplesPlaysOnlyItsLoop) {
+  WriteFile("set", "am_sound:\nhum\nam_volume:\n100\n");
+  ambient.init("set");
+  EXPECT_EQ(ambient.count, 0);
+  ambient.loop->stop();
+  ambient.Step();
+  EXPECT_TRUE(ambient.loop->playing()) << "a stopped loop starts again";
+  EXPECT_EQ(ambient.current, -1);
+}
+
+TEST_F(AmbientSet, ASetWithoutALoopPlaysOnlyRandomSamples) {
+  WriteFile("set", "snd_min_delay:\n0\nsnd_max_delay:\n0\nsnd_list:\ndrip\n");
+  ambient.init("set");
+  EXPECT_EQ(ambient.loop, nullptr);
+  EXPECT_GT(StepsToFirstSample(200), 0);
+}
+
+TEST_F(AmbientSet, AMissingSetLeavesTheAmbienceSilent) {
+  WriteFile("set", kFullSet);
+  ambient.init("set");
+  ambient.init("no_such_set");
+  EXPECT_EQ(ambient.active, 0);
+  EXPECT_EQ(ambient.loop, nullptr);
+  ambient.Step();
+}
+
+TEST_F(AmbientSet, HeldSetsPlayNoRandomSamples) {
+  WriteFile("set", "snd_min_delay:\n0\nsnd_max_delay:\n0\nsnd_list:\ndrip\n");
+  ambient.init("set");
+  ambient.held = 1;
+  EXPECT_EQ(StepsToFirstSample(200), -1);
+}
+
+}  // namespace

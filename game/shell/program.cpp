@@ -224,9 +224,15 @@ bool StartUp(const Options& options) {
   return true;
 }
 
+bool MainLoopStep() {
+  if (Pump() == PumpResult::Quit) return false;
+  if (appActive != 0) FrameStep();
+  return true;
+}
+
 void RunMainLoop() {
-  while (Pump() == PumpResult::Idle)
-    if (appActive != 0) FrameStep();
+  while (MainLoopStep()) {
+  }
 }
 
 void ShutDown() {

@@ -28,6 +28,8 @@ int RunGame(const Options& options);
 
 // Start-up and shutdown on their own (tests run the loop in between themselves).
 bool StartUp(const Options& options);
+// One turn of the main loop: the pump, then a frame step while active. False at the quit.
+bool MainLoopStep();
 // The main loop until the quit message.
 void RunMainLoop();
 void ShutDown();

@@ -119,6 +119,7 @@ void StoreSettings() {
   WriteDword(key, "interlaced", settings.lowDetail);
   WriteSlots(key);
   plat::reg::RegCloseKey(key);
+  ++settings.stores;
 }
 
 bool SlotIsEmpty(int slot) { return slot < 0 || slot >= kSaveSlots || settings.saveSlots[slot][kSlotLevelWord] == -1; }

@@ -24,6 +24,7 @@ struct GameSettings {
   std::array<SaveSlot, kSaveSlots> saveSlots = EmptySaveSlots();
   SaveSlot saveDraft{};
   int32_t controls[8] = {};  // the player's control keys
+  int32_t stores = 0;        // how often the settings were written in this run
 };
 
 extern GameSettings settings;

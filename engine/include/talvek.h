@@ -5,3 +5,5 @@
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"
+#include "talvek/strings.h"
+#include "talvek/hasharray.h"

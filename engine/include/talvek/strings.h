@@ -6,9 +6,8 @@
 #include <cstdint>
 
 #include "talvek/plat/api.h"
+#include "talvek/plat/find_data.h"
 #include "talvek/plat/win32.h"
-
-struct WIN32_FIND_DATAA;
 
 // Tokenizer flags.
 constexpr DWORD VQE_TOK_DROP_EMPTY = 1;     // leave out tokens that are empty after trimming
@@ -61,12 +60,20 @@ TALVEK_API const char** vqeNumFilesAlloc(const char* roots, const char* files);
 TALVEK_API const char** vqeNumFilesFree(const char** files);
 
 // A recursive file finder driven by wildcard lists: roots to walk, file patterns to return,
-// folders to return, folders to enter, and extra paths (system search patterns) walked after the
-// roots. The walk is depth first, entries in sorted directory order, entered folders listed after
-// their contents.
+// folders to return, folders to enter, and extra paths (search patterns) walked after the roots.
+// Each list is split with the tokenization method (default: separated by ";" or ","); an empty
+// (not null) root list stands for ".". The walk is depth first, entries in sorted order, entered
+// folders listed after their contents; results are root + "\\" + folder + "\\" + name, without a
+// leading ".\\".
 class TALVEK_API vqeCPathFinder {
  public:
-  struct CStackCell;
+  // One open folder level.
+  struct CStackCell {
+    void* hSearch;              // the directory search (null when the folder could not be read)
+    DWORD dwFolderLength;       // length of the current folder text before this level
+    BOOL bPending;              // FindData holds an entry not judged yet
+    WIN32_FIND_DATAA FindData;  // the current entry of this level
+  };
 
   vqeCPathFinder(const char* roots, const char* files, const char* returnFolders = nullptr,
                  const char* enterFolders = nullptr, const char* extraPaths = nullptr);
@@ -81,7 +88,7 @@ class TALVEK_API vqeCPathFinder {
                              const char* terminators, DWORD flags);
   // The next result, or null when the search is over; valid until the next call.
   const char* FindNext();
-  // The find record of the last result's entry.
+  // The find record of the last result's entry (null before the first result).
   const WIN32_FIND_DATAA* GetFindData() const;
   int GetNumFound() const { return m_iNumFound; }
   CStackCell* CurrentCell() const;
@@ -100,12 +107,13 @@ class TALVEK_API vqeCPathFinder {
 
   void SplitLists();
   bool StartNextTop();
-  bool EnterLevel(const char* subFolder, const char* pattern);
-  void LeaveLevel();
+  bool EnterLevel(const char* subFolder);
+  const char* LeaveLevel();
   const char* NextFromLevel();
+  bool ReadEntry(CStackCell& cell);
   const char* MakeResult(const char* name);
   bool MatchesAny(List list, const char* name) const;
-  const char* ExtraPathFolder() const;
+  bool Push(CStackCell cell);
 
   char* m_lpszLists[kLists] = {};
   const char** m_lpTokens[kLists] = {};
@@ -114,6 +122,7 @@ class TALVEK_API vqeCPathFinder {
   BOOL m_bDone = FALSE;
   int m_iNumFound = 0;
   const char** m_lpCurrent = nullptr;
+  const char* m_lpszTop = nullptr;  // the root or extra path being walked
   char m_szFolder[MAX_PATH] = {};
   char m_szResult[MAX_PATH] = {};
   Method m_Method;
@@ -121,5 +130,4 @@ class TALVEK_API vqeCPathFinder {
   DWORD m_dwDepth = 0;
   DWORD m_dwCapacity = 0;
   bool m_bSplit = false;
-  bool m_bFinishedFolder = false;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "talvek/plat/errors.h"
 #include "talvek/plat/text.h"
 #include "talvek/plat/ver.h"
 
@@ -187,14 +188,20 @@ thread_local unsigned short t_translation[2] = {0x0409, 0x04B0};
 
 DWORD GetFileVersionInfoSize(std::string_view path) {
   Section section;
-  if (!FindVersionSection(path, section, nullptr)) return 0;
+  if (!FindVersionSection(path, section, nullptr)) {
+    plat::err::SetLastError(kErrorNoVersionInfo);
+    return 0;
+  }
   return static_cast<DWORD>(section.size);
 }
 
 bool GetFileVersionInfo(std::string_view path, DWORD size, void* data) {
   Section section;
   std::vector<char> contents;
-  if (data == nullptr || !FindVersionSection(path, section, &contents)) return false;
+  if (data == nullptr || !FindVersionSection(path, section, &contents)) {
+    plat::err::SetLastError(kErrorNoVersionInfo);
+    return false;
+  }
   std::memcpy(data, contents.data(), size < contents.size() ? size : contents.size());
   return true;
 }

@@ -8,6 +8,16 @@
 
 namespace {
 
+// Formats through the argument-list form, which the compiler does not check against the format.
+std::string Format(const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  vqeStrVFormat(sizeof buffer, buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
 DWORD Bound(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -27,8 +37,8 @@ TEST(StrFormat, FormatsLikePrintf) {
                "   7|8  |2.2");
   EXPECT_STREQ(vqeStrFormat(sizeof buffer, buffer, "%lld %zu %lu", -5LL, size_t{6}, 7UL),
                "-5 6 7");
-  EXPECT_STREQ(vqeStrFormat(sizeof buffer, buffer, "%s", static_cast<const char*>(nullptr)),
-               "(null)");
+  const char* none = nullptr;
+  EXPECT_EQ(Format("%s", none), "(null)");
 }
 
 TEST(StrFormat, CutsAtSizeMinusOneAndAlwaysTerminates) {

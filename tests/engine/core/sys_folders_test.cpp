@@ -41,7 +41,9 @@ TEST(SystemFolder, EveryFolderLiesUnderTheSandbox) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Folder(c.id), c.expected) << c.id;
-    if (c.id >= 5) EXPECT_TRUE(plat::fs::IsDirectory(c.expected)) << c.id;
+    if (c.id >= 5) {
+      EXPECT_TRUE(plat::fs::IsDirectory(c.expected)) << c.id;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sandbox.h"
+#include "talvek/plat/errors.h"
 #include "talvek/plat/ver.h"
 
 namespace {
@@ -68,9 +69,11 @@ TEST(VersionInfo, FilesWithoutItHaveNone) {
     self.read(head.data(), head.size());
     std::ofstream(truncated, std::ios::binary).write(head.data(), head.size());
   }
-  for (const std::string& path :
-       {text, truncated, std::string("missing.bin"), std::string(TALVEK_BINARY_DIR "/tests/link_probe")})
+  const std::string probe = TALVEK_BINARY_DIR "/tests/link_probe";
+  for (const std::string& path : {text, truncated, std::string("missing.bin"), probe}) {
     EXPECT_EQ(plat::ver::GetFileVersionInfoSize(path), 0u) << path;
+    EXPECT_EQ(plat::err::GetLastError(), plat::ver::kErrorNoVersionInfo) << path;
+  }
   char junk[100] = {};
   const void* value = nullptr;
   UINT length = 0;

@@ -50,7 +50,8 @@ TALVEK_API char* vqeStrMakePath(char* out, const char* drivePath, const char* fo
 // mode "*", "?" and sets do not match "\\" or "/"; "\\" and "/" always match each other.
 TALVEK_API int vqeStrMatch(const char* pattern, const char* text, int caseSensitive, int pathMode);
 
-// Writes a byte count as "9.999 KB", "0.977 MB", "0.977 GB"; returns the buffer.
+// Writes a byte count as "9.999 KB", "0.977 MB", "0.977 GB" (three significant places); returns
+// the buffer, which must hold at least 16 characters.
 TALVEK_API char* vqeiMTOA(char* buffer, DWORD bytes);
 
 // The files of one unbroken numbered sequence (part1.dat, part2.dat, ...) found under the roots

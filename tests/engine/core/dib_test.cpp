@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ const FixtureCase kFixtures[] = {
        return colors[rows[y][x]];
      }},
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
 
 class DibFixture : public testing::TestWithParam<FixtureCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "talvek.h"
@@ -134,6 +135,8 @@ struct MtoaCase {
   DWORD bytes;
   const char* text;
 };
+
+void PrintTo(const MtoaCase& c, std::ostream* out) { *out << c.bytes; }
 
 class Mtoa : public testing::TestWithParam<MtoaCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "talvek.h"
@@ -13,6 +14,8 @@ struct PathCase {
   const char* ext;
   const char* expected;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << "\"" << c.expected << "\""; }
 
 class MakePath : public testing::TestWithParam<PathCase> {};
 

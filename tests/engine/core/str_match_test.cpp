@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <ostream>
 #include <string>
 
 #include "talvek.h"
@@ -15,6 +16,10 @@ struct MatchCase {
   int pathMode;
   int expected;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << "\"" << c.pattern << "\" ~ \"" << c.text << "\"";
+}
 
 class Match : public testing::TestWithParam<MatchCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct TokCase {
   DWORD flags;
   Tokens expected;
 };
+
+void PrintTo(const TokCase& c, std::ostream* out) { *out << c.name; }
 
 Tokens Split(const TokCase& c) {
   const char** tokens =

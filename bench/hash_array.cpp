@@ -1,6 +1,9 @@
 // The engine's hash array against std::unordered_map with a case-insensitive hash, on 50,000
 // file-like names: inserting all of them, and looking each one up (in another letter case). The
-// ratios are of CPU time, which a busy machine disturbs less than wall time.
+// array is set up as the table of files of the mounted volumes is (1024 places, growing by 1024
+// up to 65535, labels pointing into the directory data); a second array copies its labels into
+// engine memory, as the sprite and INI tables do. The ratios are of CPU time, which a busy machine
+// disturbs less than wall time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -65,8 +68,8 @@ struct FoldedEqual {
 
 using FoldedMap = std::unordered_map<std::string, int, FoldedHash, FoldedEqual>;
 
-void FillArray(vqeCHashArray<int>& array) {
-  array.Create(1024, VQE_HASH_OWN_LABELS, 1024, 65535);
+void FillArray(vqeCHashArray<int>& array, DWORD flags) {
+  array.Create(1024, flags, 1024, 65535);
   int index = 0;
   for (const std::string& name : Names()) *array.FromHandle(array.Add(name.c_str())) = index++;
 }
@@ -76,10 +79,10 @@ void FillMap(FoldedMap& map) {
   for (const std::string& name : Names()) map.emplace(name, index++);
 }
 
-void BM_HashArrayInsert(benchmark::State& state) {
+void BM_HashArrayInsert(benchmark::State& state, DWORD flags) {
   for (auto _ : state) {
     vqeCHashArray<int> array;
-    FillArray(array);
+    FillArray(array, flags);
     benchmark::DoNotOptimize(array.GetCount());
   }
   state.SetItemsProcessed(state.iterations() * kNames);
@@ -94,9 +97,9 @@ void BM_UnorderedMapInsert(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kNames);
 }
 
-void BM_HashArrayLookup(benchmark::State& state) {
+void BM_HashArrayLookup(benchmark::State& state, DWORD flags) {
   vqeCHashArray<int> array;
-  FillArray(array);
+  FillArray(array, flags);
   for (auto _ : state) {
     long sum = 0;
     for (const std::string& query : Queries()) sum += *array.Lookup(query.c_str());
@@ -116,9 +119,13 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kNames);
 }
 
-BENCHMARK(BM_HashArrayInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayInsert, VolumeFiles, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayInsert, OwnedLabels, VQE_HASH_OWN_LABELS)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HashArrayLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayLookup, VolumeFiles, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayLookup, OwnedLabels, VQE_HASH_OWN_LABELS)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapLookup)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
@@ -145,8 +152,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("insert", "BM_HashArrayInsert", "BM_UnorderedMapInsert");
-  reporter.PrintRatio("lookup", "BM_HashArrayLookup", "BM_UnorderedMapLookup");
+  reporter.PrintRatio("insert", "BM_HashArrayInsert/VolumeFiles", "BM_UnorderedMapInsert");
+  reporter.PrintRatio("lookup", "BM_HashArrayLookup/VolumeFiles", "BM_UnorderedMapLookup");
+  reporter.PrintRatio("insert, owned labels", "BM_HashArrayInsert/OwnedLabels",
+                      "BM_UnorderedMapInsert");
+  reporter.PrintRatio("lookup, owned labels", "BM_HashArrayLookup/OwnedLabels",
+                      "BM_UnorderedMapLookup");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,9 +1,13 @@
 // Tokenizer throughput on a 10 MB definition text, split the way the game reads its definitions
 // (hard "\n", soft ", \t", "\r" ignored, ";" and "#" comments, end-of-file character, flags 5):
-// the whole text in one call, and line by line after splitting it into lines.
+// the whole text in one call, and line by line after splitting it into lines. Line by line, every
+// call takes and frees its blocks; in a program that has nothing else in the allocator's small
+// size classes each call then commits and gives back whole pages, so the last benchmark holds one
+// block in each of those classes, as a running program does.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "talvek.h"
 
@@ -38,7 +42,7 @@ void BM_TokenizeWholeText(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 
-void BM_TokenizeLineByLine(benchmark::State& state) {
+void TokenizeLines(benchmark::State& state) {
   const std::string& text = DefinitionText();
   const char** lines = vqeStrTokAlloc(text.c_str(), "\n", nullptr, nullptr, "\r", nullptr, "\x1A", 1);
   size_t tokens = 0;
@@ -54,8 +58,18 @@ void BM_TokenizeLineByLine(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 
+void BM_TokenizeLineByLine(benchmark::State& state) { TokenizeLines(state); }
+
+void BM_TokenizeLineByLineBusyHeap(benchmark::State& state) {
+  std::vector<void*> held;
+  for (DWORD size = 32; size <= 1024; size += 32) held.push_back(vqesidvqeMemAlloc(size - 4));
+  TokenizeLines(state);
+  for (void* block : held) vqeMemFree(block);
+}
+
 BENCHMARK(BM_TokenizeWholeText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TokenizeLineByLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenizeLineByLineBusyHeap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -64,7 +64,7 @@ TEST(HashArrayLabels, FirstHandleIsElementZeroWithSerialOne) {
 
 TEST(HashArrayLabels, ElementIndicesContinueAfterGrowth) {
   Array array;
-  array.Create(4, 0, 4, 100);
+  array.Create(4, VQE_HASH_OWN_LABELS, 4, 100);  // the labels below are temporaries
   std::vector<DWORD> indices;
   for (int i = 0; i < 10; ++i)
     indices.push_back(array.Add(("label" + std::to_string(i)).c_str()) & 0xFFFF);
@@ -156,7 +156,7 @@ TEST(HashArrayIteration, VisitsEveryLabelOnceInTableOrder) {
 
 TEST(HashArrayStatistics, EveryPlacementIsCountedOnce) {
   Array array;
-  array.Create(64, 0, 64, 1024);
+  array.Create(64, VQE_HASH_OWN_LABELS, 64, 1024);
   for (int i = 0; i < 50; ++i) array.Add(("n" + std::to_string(i)).c_str());
   DWORD total = 0;
   for (int k = 0; k < 8; ++k) total += array.GetProbeCounter(k);

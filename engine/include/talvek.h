@@ -7,3 +7,4 @@
 #include "talvek/classes.h"
 #include "talvek/system.h"
 #include "talvek/hasharray.h"
+#include "talvek/compress.h"

@@ -1,0 +1,7 @@
+#include "core/jobs.h"
+
+namespace assetgen {
+
+void addFontJobs(JobList&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "core/jobs.h"
+
+namespace assetgen {
+
+void addVideoJobs(JobList&) {}
+
+}  // namespace assetgen

@@ -111,11 +111,12 @@ namespace assetgen {
 
 int writePreview(const std::filesystem::path& assetsDir, const std::string& name, int zoom,
                  const std::filesystem::path& outFile) {
-  LoadedSprite s = loadSprite(assetsDir / "sprites", name);
+  std::vector<LoadedSprite> sprites;
+  for (const auto& one : splitCommas(name)) sprites.push_back(loadSprite(assetsDir / "sprites", one));
   forcedZoom = zoom;
   TextArt art;
   std::filesystem::path dir = outFile.parent_path().empty() ? "." : outFile.parent_path();
-  writeGroup(outFile.stem().string(), {s}, dir, art);
+  writeGroup(outFile.stem().string(), sprites, dir, art);
   forcedZoom = 0;
   return 0;
 }

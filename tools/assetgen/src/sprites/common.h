@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the sprite groups: material presets and frame helpers.
+#include <cmath>
 #include <string>
 
 #include "core/jobs.h"
@@ -29,6 +30,12 @@ inline Material rough(Ramp r, float base, float grain) {
 }
 inline Material glass() { return of(Ramp::Cyan, 0.5f, 0.9f); }
 }  // namespace mat
+
+// A view from slightly above that leaves every point at depth 0 where it was on the screen, so
+// positions designed in screen pixels (hot-spots, pivots, muzzles) stay exact.
+inline Mat3 obliqueView(float tiltDeg) {
+  return Mat3::rotX(tiltDeg) * Mat3::scale(1, 1 / std::cos(radians(tiltDeg)), 1);
+}
 
 // Renders a model into a frame of the given size with its hot-spot at (hx, hy).
 Frame renderFrame(const Model& model, int w, int h, int hx, int hy, const RenderSettings& base = {});

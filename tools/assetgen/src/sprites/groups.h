@@ -9,5 +9,12 @@ void addProjectileSprites(JobList& jobs);
 void addEffectSprites(JobList& jobs);
 void addPickupSprites(JobList& jobs);
 void addHudSprites(JobList& jobs);
+void addMissionSprites(JobList& jobs);
+void addGunSprites(JobList& jobs);
+void addFixedGunSprites(JobList& jobs);
+void addShipSprites(JobList& jobs);
+void addOrbiterSprites(JobList& jobs);
+void addBarrierSprites(JobList& jobs);
+void addBossSprites(JobList& jobs);
 
 }  // namespace assetgen

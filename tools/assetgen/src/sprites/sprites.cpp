@@ -9,6 +9,13 @@ void addSpriteJobs(JobList& jobs) {
   addEffectSprites(jobs);
   addPickupSprites(jobs);
   addHudSprites(jobs);
+  addMissionSprites(jobs);
+  addGunSprites(jobs);
+  addFixedGunSprites(jobs);
+  addShipSprites(jobs);
+  addOrbiterSprites(jobs);
+  addBarrierSprites(jobs);
+  addBossSprites(jobs);
 }
 
 }  // namespace assetgen

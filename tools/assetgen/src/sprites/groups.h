@@ -16,5 +16,6 @@ void addShipSprites(JobList& jobs);
 void addOrbiterSprites(JobList& jobs);
 void addBarrierSprites(JobList& jobs);
 void addBossSprites(JobList& jobs);
+void addFrontendSprites(JobList& jobs);
 
 }  // namespace assetgen

@@ -16,6 +16,7 @@ void addSpriteJobs(JobList& jobs) {
   addOrbiterSprites(jobs);
   addBarrierSprites(jobs);
   addBossSprites(jobs);
+  addFrontendSprites(jobs);
 }
 
 }  // namespace assetgen

@@ -1,7 +1,0 @@
-#include "core/jobs.h"
-
-namespace assetgen {
-
-void addFontJobs(JobList&) {}
-
-}  // namespace assetgen

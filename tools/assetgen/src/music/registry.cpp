@@ -1,7 +1,0 @@
-#include "core/jobs.h"
-
-namespace assetgen {
-
-void addMusicJobs(JobList&) {}
-
-}  // namespace assetgen

@@ -10,6 +10,7 @@
 #include "sprites/common.h"
 #include "sprites/groups.h"
 #include "sprites/player_ship.h"
+#include "sprites/scenes.h"
 #include "sprites/ui_kit.h"
 
 namespace assetgen {
@@ -17,42 +18,9 @@ namespace {
 
 constexpr int W = 320, H = 200;
 
-const TextArt& art() {
-  static const TextArt instance;
-  return instance;
-}
+const TextArt& art() { return sharedTextArt(); }
 
-ColourBuffer spaceScene(uint64_t seed, ColourF nebula, bool planet) {
-  ColourBuffer buf(W, H);
-  paintGradient(buf, {4, 4, 16}, {14, 8, 30});
-  paintNebula(buf, seed, nebula, 0.9f);
-  paintStars(buf, seed + 1, 260);
-  if (planet) paintPlanet(buf, {268, 210}, 110, {40, 20, 60}, {150, 110, 170}, seed + 2, {120, 170, 255});
-  return buf;
-}
-
-// The player's ship drawn large, pointing right, with its flame.
-Image bigShip(float scale, float pitch) {
-  Model ship = playerShipModel();
-  ship.append(playerFlameModel(0.3f, 1.3f));
-  RenderSettings rs;
-  rs.width = static_cast<int>(56 * scale);
-  rs.height = static_cast<int>(40 * scale);
-  rs.originX = rs.width / 2.0f;
-  rs.originY = rs.height / 2.0f;
-  rs.scale = scale;
-  rs.edgeDepth = 2.5f * scale;
-  return mirrored(render(ship.transformed(playerShipPose(0, pitch)), rs));
-}
-
-TextStyle captionStyle(int size, Ramp ramp, int top, int bottom) {
-  TextStyle st;
-  st.size = size;
-  st.ramp = ramp;
-  st.top = top;
-  st.bottom = bottom;
-  return st;
-}
+ColourBuffer spaceScene(uint64_t seed, ColourF nebula, bool planet) { return assetgen::spaceScene(W, H, seed, nebula, planet); }
 
 SpriteDef makeBlack(Output&) {
   SpriteDef s("sprBlack", "frontend");

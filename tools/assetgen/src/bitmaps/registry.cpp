@@ -1,7 +1,0 @@
-#include "core/jobs.h"
-
-namespace assetgen {
-
-void addBitmapJobs(JobList&) {}
-
-}  // namespace assetgen

@@ -1,5 +1,5 @@
 // assetgen: generates the game's pictures, fonts, sounds, music, bitmaps and logo video.
-//   assetgen --out DIR [--seed N] [--only CATEGORY,...] [--threads N]
+//   assetgen --out DIR [--seed N] [--only CATEGORY,...] [--job NAME,...] [--threads N]
 //   assetgen --contact ASSETS_DIR OUT_DIR
 //   assetgen --preview ASSETS_DIR SPRITE ZOOM OUT.png
 #include <algorithm>
@@ -24,7 +24,7 @@ namespace {
 struct Options {
   fs::path out;
   uint64_t seed = 1997;
-  std::set<std::string> only;
+  std::set<std::string> only, jobNames;
   unsigned threads = 2;
   fs::path contactAssets, contactOut;
   std::string previewName;
@@ -33,7 +33,7 @@ struct Options {
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
-               "assetgen: %s\nusage: assetgen --out DIR [--seed N] [--only CATEGORY,...] [--threads N]\n"
+               "assetgen: %s\nusage: assetgen --out DIR [--seed N] [--only CATEGORY,...] [--job NAME,...] [--threads N]\n"
                "       assetgen --contact ASSETS_DIR OUT_DIR\n",
                problem.c_str());
   std::exit(2);
@@ -51,6 +51,18 @@ std::set<std::string> splitList(const std::string& text) {
   return out;
 }
 
+uint64_t number(const std::string& option, const std::string& text) {
+  size_t used = 0;
+  uint64_t v = 0;
+  try {
+    v = std::stoull(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size()) usage(option + " needs a whole number, not \"" + text + "\"");
+  return v;
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -60,16 +72,17 @@ Options parse(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--out") o.out = value();
-    else if (a == "--seed") o.seed = std::stoull(value());
+    else if (a == "--seed") o.seed = number(a, value());
     else if (a == "--only") o.only = splitList(value());
-    else if (a == "--threads") o.threads = static_cast<unsigned>(std::max(1, std::stoi(value())));
+    else if (a == "--job") o.jobNames = splitList(value());
+    else if (a == "--threads") o.threads = static_cast<unsigned>(std::max<uint64_t>(1, std::min<uint64_t>(64, number(a, value()))));
     else if (a == "--contact") {
       o.contactAssets = value();
       o.contactOut = value();
     } else if (a == "--preview") {
       o.contactAssets = value();
       o.previewName = value();
-      o.previewZoom = std::stoi(value());
+      o.previewZoom = static_cast<int>(std::max<uint64_t>(1, std::min<uint64_t>(16, number(a, value()))));
       o.contactOut = value();
     } else usage("unknown argument " + a);
   }
@@ -77,7 +90,7 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-JobList collectJobs(const std::set<std::string>& only) {
+JobList collectJobs(const std::set<std::string>& only, const std::set<std::string>& names) {
   JobList all;
   addPaletteJobs(all);
   addSpriteJobs(all);
@@ -89,7 +102,7 @@ JobList collectJobs(const std::set<std::string>& only) {
   addVideoJobs(all);
   JobList chosen;
   for (auto& j : all)
-    if (only.empty() || only.count(j.category)) chosen.push_back(std::move(j));
+    if ((only.empty() && names.empty()) || only.count(j.category) || names.count(j.name)) chosen.push_back(std::move(j));
   std::stable_sort(chosen.begin(), chosen.end(), [](const Job& a, const Job& b) { return a.weight > b.weight; });
   return chosen;
 }
@@ -106,10 +119,10 @@ void prepareFolder(const fs::path& out, bool full) {
 }
 
 int generate(const Options& o) {
-  bool full = o.only.empty();
+  bool full = o.only.empty() && o.jobNames.empty();
   prepareFolder(o.out, full);
   Output output(o.out, o.seed);
-  JobList jobs = collectJobs(o.only);
+  JobList jobs = collectJobs(o.only, o.jobNames);
   std::atomic<size_t> next{0};
   std::mutex report;
   std::map<std::string, double> seconds;
@@ -144,8 +157,8 @@ int generate(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = parse(argc, argv);
   try {
+    Options o = parse(argc, argv);
     if (!o.previewName.empty()) return writePreview(o.contactAssets, o.previewName, o.previewZoom, o.contactOut);
     if (!o.contactAssets.empty()) return writeContactSheets(o.contactAssets, o.contactOut);
     return generate(o);

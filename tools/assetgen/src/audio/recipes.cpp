@@ -6,9 +6,10 @@
 
 namespace assetgen {
 
-Signal tone(float seconds, Osc::Shape shape, const Curve& freq, const Curve& level, float pulseWidth) {
+Signal tone(float seconds, Osc::Shape shape, const Curve& freq, const Curve& level, float pulseWidth, float startPhase) {
   Signal s(samplesFor(seconds));
   Osc osc(shape, pulseWidth);
+  osc.setPhase(startPhase);
   for (size_t i = 0; i < s.size(); ++i) {
     float t = i / float(kSampleRate);
     s[i] = osc.next(freq(t)) * level(t);

@@ -11,7 +11,8 @@ namespace assetgen {
 
 using Curve = std::function<float(float t)>;  // t in seconds
 
-Signal tone(float seconds, Osc::Shape shape, const Curve& freq, const Curve& level, float pulseWidth = 0.5f);
+Signal tone(float seconds, Osc::Shape shape, const Curve& freq, const Curve& level, float pulseWidth = 0.5f,
+            float startPhase = 0);
 // Noise through a filter whose cut-off follows a curve.
 Signal noise(float seconds, uint64_t seed, Biquad::Type type, const Curve& freq, float q, const Curve& level,
              bool pink = false);

@@ -218,8 +218,10 @@ Signal wiertolet(uint64_t seed) {
                 {0, tone(1.25f, S::Saw, constant(70), constant(0.25f))}});
 }
 Signal wiertolet2(uint64_t) {
-  return layer({{0, tone(1.25f, S::Saw, constant(80), constant(0.3f))}, {0, tone(1.25f, S::Saw, constant(83), constant(0.3f))},
-                {0, tone(1.25f, S::Square, constant(160), constant(0.08f), 0.3f)}});
+  // Phases spread so the three edges never fall together.
+  return layer({{0, tone(1.25f, S::Saw, constant(80), constant(0.3f), 0.5f, 0.1f)},
+                {0, tone(1.25f, S::Saw, constant(83), constant(0.3f), 0.5f, 0.45f)},
+                {0, tone(1.25f, S::Square, constant(160), constant(0.08f), 0.3f, 0.8f)}});
 }
 Signal kamienie(uint64_t seed) {
   Noise1D n(seed + 5);

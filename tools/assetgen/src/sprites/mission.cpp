@@ -284,8 +284,8 @@ SpriteDef makeBramaDefaultA(Output&) {
   return s;
 }
 
-// "MISJA WYKONANA" cut through the middle: frame 0 the upper half (hot-spot on its bottom edge),
-// frame 1 the lower half (hot-spot on its top edge), so the halves meet at the banner's middle.
+// "MISJA WYKONANA" cut through the middle. The halves stop at y 95 and 105; their hot-spots sit five
+// rows inside the cut, so the two halves meet exactly at y 100.
 SpriteDef makeMissionComplete(Output&) {
   SpriteDef s("sprMissionComplete", "mission");
   s.note("0 upper half, 1 lower half of the banner; 320 wide, meeting at y 100");
@@ -302,8 +302,8 @@ SpriteDef makeMissionComplete(Output&) {
   st.bottom = 7;
   st.shadow = 2;
   paintTextCentred(band, art, 160, 44, "MISJA WYKONANA", st);
-  s.add(crop(band, {0, 0, 320, 32}), 0, 32);
-  s.add(crop(band, {0, 32, 320, 32}), 0, 0);
+  s.add(crop(band, {0, 0, 320, 32}), 0, 27);
+  s.add(crop(band, {0, 32, 320, 32}), 0, 5);
   return s;
 }
 

@@ -26,7 +26,7 @@ Model withBarrel(const TurretDesign& d, float angle, float lengthScale) {
 
 Vec2 muzzleOffset(const TurretDesign& d, int f) {
   Vec2 dir = direction(d.angle(f));
-  float reach = d.barrelLength + 2.5f;
+  float reach = d.barrelLength + 4.0f;  // clear of the barrel's rim and outline
   return {d.pivot.x + dir.x * reach, d.pivot.y + dir.y * reach};
 }
 

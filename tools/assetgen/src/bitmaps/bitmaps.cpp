@@ -83,9 +83,10 @@ Image pagePicture(Output& out, const PagePicture& p, int w, int h) {
   ColourBuffer buf = spaceScene(w, h, out.rng("page " + std::to_string(p.id)).next(), {60, 40, 110}, true);
   Image img = quantizeColour(buf);
   Image symbol(w, h);
-  drawSymbol(symbol, p.id, w / 2, h / 2 - 30);
+  drawSymbol(symbol, p.id, w / 2, h / 2 - 20);
   blit(img, symbol, 0, 0);
-  paintTextCentred(img, sharedTextArt(), w / 2, 34, "STORM REACH", captionStyle(16, Ramp::Gold, 15, 7));
+  paintTextCentred(img, sharedTextArt(), w / 2, 26, "STORM", captionStyle(16, Ramp::Gold, 15, 7));
+  paintTextCentred(img, sharedTextArt(), w / 2, 44, "REACH", captionStyle(16, Ramp::Gold, 15, 7));
   fillRect(img, 0, h - 34, w, 34, shade(Ramp::Sky, 2));
   for (int x = 0; x < w; ++x) img.at(x, h - 34) = shade(p.accent, 10);
   paintTextCentred(img, sharedTextArt(), w / 2, h - 14, p.caption, captionStyle(11, p.accent, 14, 9));

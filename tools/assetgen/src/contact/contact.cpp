@@ -5,6 +5,7 @@
 #include <map>
 
 #include "contact/canvas.h"
+#include "contact/font_sample.h"
 #include "contact/rooms.h"
 #include "contact/sprite_file.h"
 #include "contact/text_keys.h"
@@ -104,6 +105,7 @@ int writeContactSheets(const std::filesystem::path& assetsDir, const std::filesy
     std::printf("contact: %s.png (%zu sprites)\n", group.c_str(), sprites.size());
   }
   if (std::filesystem::exists(assetsDir / "scenery" / "walls.txt")) writeRoomPreviews(assetsDir, outDir);
+  if (std::filesystem::exists(assetsDir / "fonts" / "fontsHistory")) writeFontSamples(assetsDir, outDir);
   return 0;
 }
 

@@ -106,7 +106,7 @@ SpriteDef makeCzerw(Output&) {
   s.note("red highlight brackets, 150 x 28, pulsing; hot-spot top-left");
   for (int k = 0; k < 8; ++k) {
     Image img(150, 28);
-    int level = 8 + static_cast<int>(std::lround(4 * std::sin(k * kPi / 4)));
+    int level = 11 + static_cast<int>(std::lround(3 * std::sin(k * kPi / 4)));
     uint8_t c = shade(Ramp::Red, level), hi = shade(Ramp::Red, level + 3);
     for (int i = 0; i < 14; ++i) {
       for (auto [x, dir] : {std::pair{0, 1}, {149, -1}}) {

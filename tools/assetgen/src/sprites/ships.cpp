@@ -213,13 +213,14 @@ SpriteDef makeWiertolet(Output&) {
 // The stinker: a bloated gas bag over a gondola; its belly hatch opens at 31 to drop the bomb.
 Model stinker(float phase, float hatch) {
   Model m;
-  Material bag = mat::rough(Ramp::Moss, 0.55f, 0.08f);
-  m.add(Prim::Sphere, {0, -4, 0}, {17, 9, 9}, bag);
-  for (float x : {-8.0f, 0.0f, 8.0f}) m.add(Prim::Cylinder, {x, -4, 0}, {0.8f, 9.2f, 9.2f}, mat::of(Ramp::Wood, 0.4f), Mat3::rotZ(90));
-  m.add(Prim::Box, {0, 7, 0}, {9, 3, 5}, mat::of(Ramp::Wood, 0.45f, 0.2f));
+  Material bag = mat::rough(Ramp::Toxic, 0.45f, 0.1f);
+  m.add(Prim::Sphere, {0, -5, 0}, {18, 10, 10}, bag);
+  for (float x : {-9.0f, 0.0f, 9.0f}) m.add(Prim::Cylinder, {x, -5, 0}, {0.8f, 10.2f, 10.2f}, mat::of(Ramp::Moss, 0.3f), Mat3::rotZ(90));
+  m.add(Prim::Sphere, {-12, -8, -6}, {3, 2, 2}, mat::glow(Ramp::Red, 0.8f));
+  m.add(Prim::Box, {0, 7, 0}, {7, 2.5f, 4}, mat::of(Ramp::Metal, 0.45f, 0.3f));
   for (float side : {-1.0f, 1.0f})
     m.add(Prim::Box, {side * (4 + hatch * 3), 10.5f + hatch * 1.5f, 0}, {4, 0.8f, 4.5f}, steel(0.5f), Mat3::rotZ(side * hatch * 50));
-  if (hatch > 0.2f) m.add(Prim::Sphere, {0, 9, 0}, {3.5f * hatch, 2, 3}, mat::glow(Ramp::Toxic, 0.6f + 0.3f * hatch));
+  if (hatch > 0.2f) m.add(Prim::Sphere, {0, 10, -1}, {4.5f * hatch, 2.5f * hatch, 3}, mat::glow(Ramp::Gold, 0.6f + 0.35f * hatch));
   float wob = std::sin(phase * 2 * kPi) * 2;
   for (float x : {-10.0f, 10.0f}) addRod(m, {x, 4, 0}, {x + wob, 12, 0}, 1, mat::of(Ramp::Toxic, 0.5f, 0.1f));
   m.add(Prim::Sphere, {15, -4, 0}, {2, 3, 3}, mat::glow(Ramp::Fire, 0.6f + 0.3f * phase));
@@ -263,18 +264,23 @@ SpriteDef makeMaterjalizacja(Output&) {
   return s;
 }
 
-// The saw ship: a spinning toothed blade round an armoured hub.
+// The saw ship: a spinning toothed blade round an armoured hub, with holes that show it turning.
 Model sawBlade(float angle, float radius, int teeth) {
   Model m;
   m.add(Prim::Cylinder, {0, 0, 0}, {radius, 1, radius}, steel(0.6f), Mat3::rotX(90));
   for (int i = 0; i < teeth; ++i) {
     float a = radians(angle + i * 360.0f / teeth);
-    Vec3 root{std::cos(a) * radius * 0.9f, std::sin(a) * radius * 0.9f, 0};
-    Vec3 tip{std::cos(a + 0.25f) * radius * 1.22f, std::sin(a + 0.25f) * radius * 1.22f, 0};
-    addRod(m, root, tip, radius * 0.12f, steel(0.75f), Prim::Cone);
+    Vec3 root{std::cos(a) * radius * 0.88f, std::sin(a) * radius * 0.88f, 0};
+    Vec3 tip{std::cos(a + 0.3f) * radius * 1.35f, std::sin(a + 0.3f) * radius * 1.35f, 0};
+    addRod(m, root, tip, radius * 0.17f, steel(0.8f), Prim::Cone);
   }
-  m.add(Prim::Sphere, {0, 0, -1}, {radius * 0.45f, radius * 0.45f, 3}, mat::of(Ramp::Red, 0.5f, 0.5f));
-  m.add(Prim::Sphere, {0, 0, -2}, {radius * 0.18f, radius * 0.18f, 2}, mat::glow(Ramp::Gold, 0.8f));
+  for (int i = 0; i < 3; ++i) {
+    float a = radians(angle + i * 120.0f);
+    m.add(Prim::Sphere, {std::cos(a) * radius * 0.62f, std::sin(a) * radius * 0.62f, -1.1f}, {radius * 0.16f, radius * 0.16f, 0.5f},
+          mat::of(Ramp::Grey, 0.1f, 0));
+  }
+  m.add(Prim::Sphere, {0, 0, -1}, {radius * 0.4f, radius * 0.4f, 3}, mat::of(Ramp::Red, 0.5f, 0.5f));
+  m.add(Prim::Sphere, {0, 0, -2}, {radius * 0.16f, radius * 0.16f, 2}, mat::glow(Ramp::Gold, 0.8f));
   return m;
 }
 
@@ -282,7 +288,7 @@ SpriteDef makePila(Output&) {
   SpriteDef s("sprStatekPila", "ships");
   s.note("saw ship, the blade spinning (looping)");
   for (int k = 0; k < 8; ++k) {
-    Frame f = renderFrame(sawBlade(k * 45.0f / 2, 12, 8).transformed(Mat3::rotY(20)), 40, 40, 20, 20);
+    Frame f = renderFrame(sawBlade(k * 15.0f, 12, 8).transformed(Mat3::rotY(15)), 44, 44, 22, 22);
     trimFrame(f);
     s.frames.push_back(f);
   }

@@ -5,6 +5,7 @@
 #include "talvek/plat/env.h"
 #include "talvek/plat/sys.h"
 #include "talvek/plat/vm.h"
+#include "memory_manager.h"
 #include "timebase.h"
 
 namespace {
@@ -34,8 +35,15 @@ __attribute__((init_priority(101))) static LoadStep g_debugger([] { vqeIsDebugge
 __attribute__((init_priority(101))) static LoadStep g_ticks([] { vqeiSysGetTickResolution(); });
 // 4. Detach from medium.
 __attribute__((init_priority(101))) static LoadStep g_detach(DetachFromMedium);
+// 5. The memory manager; at process end it writes its report and gives its address space back.
+__attribute__((init_priority(101))) static LoadStep g_memory(talvek::memory::Startup,
+                                                             talvek::memory::Shutdown);
 // 9. The engine's static exception object.
 __attribute__((init_priority(101))) static vqeCException g_staticException(FALSE);
+
+// 10. The root class of engine objects.
+__attribute__((init_priority(101))) vqeCClass vqeCObject::m_rtcvqeCObject("vqeCObject", sizeof(vqeCObject), nullptr,
+                                                                      nullptr);
 
 vqeCException* vqeGetStaticException() { return &g_staticException; }
 

@@ -1,6 +1,12 @@
 #include "talvek/plat/sys.h"
 
+#include <dlfcn.h>
 #include <pwd.h>
+#include <sys/utsname.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <x86intrin.h>
+#endif
 #include <sys/sysinfo.h>
 #include <time.h>
 #include <unistd.h>
@@ -8,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "talvek/plat/env.h"
 
@@ -107,6 +116,68 @@ int64_t Now() {
 FILETIME NowAsFileTime() {
   uint64_t ticks = (static_cast<uint64_t>(Now()) + 11644473600ULL) * 10000000ULL;
   return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+}
+
+uint64_t TimeStampCounter() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return 0;
+#endif
+}
+
+bool HasMmx() {
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
+  return (edx & (1u << 23)) != 0;
+#else
+  return false;
+#endif
+}
+
+bool MediaLibrariesPresent() {
+  for (const char* library : {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0"}) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
+    if (handle == nullptr) return false;
+    dlclose(handle);
+  }
+  return true;
+}
+
+OsVersion GetOsVersion() {
+  OsVersion version;
+  struct utsname names {};
+  if (uname(&names) != 0) return version;
+  std::sscanf(names.release, "%u.%u.%u", &version.major, &version.minor, &version.build);
+  version.detail = names.version;
+  return version;
+}
+
+std::string RawArguments() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!raw.empty() && raw.back() == '\0') raw.pop_back();
+  return raw;
+}
+
+bool ListModules(std::vector<Module>& modules) {
+  std::ifstream maps("/proc/self/maps");
+  if (!maps) return false;
+  std::set<std::string> seen;
+  std::string line;
+  while (std::getline(maps, line)) {
+    unsigned long begin = 0;
+    char perms[8] = {};
+    int pathStart = 0;
+    if (std::sscanf(line.c_str(), "%lx-%*x %7s %*s %*s %*s %n", &begin, perms, &pathStart) < 2)
+      continue;
+    if (pathStart <= 0 || static_cast<size_t>(pathStart) >= line.size()) continue;
+    std::string path = line.substr(pathStart);
+    if (path.empty() || path[0] != '/' || !seen.insert(path).second) continue;
+    modules.push_back(Module{static_cast<uintptr_t>(begin), path});
+  }
+  return true;
 }
 
 void ImmediateExit(int code) { _exit(code); }

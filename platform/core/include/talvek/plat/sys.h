@@ -3,6 +3,7 @@
 // memory, and the tick and counter clocks.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "talvek/plat/api.h"
 #include "talvek/plat/win32.h"
@@ -38,6 +39,27 @@ TALVEK_API DWORD FineTickCount();
 TALVEK_API int64_t Now();
 // The same instant as a FILETIME (100 ns since 1601).
 TALVEK_API FILETIME NowAsFileTime();
+
+// The processor's time-stamp counter (0 where the processor has none) and its MMX flag.
+TALVEK_API uint64_t TimeStampCounter();
+TALVEK_API bool HasMmx();
+// Whether the media libraries the game plays through (SDL2 and SDL2_mixer) can be loaded.
+TALVEK_API bool MediaLibrariesPresent();
+// Kernel name and version numbers, and the build text (the part after the numbers).
+struct OsVersion {
+  unsigned major = 0, minor = 0, build = 0;
+  std::string detail;
+};
+TALVEK_API OsVersion GetOsVersion();
+// The process's command line as the kernel keeps it, arguments separated by NUL.
+TALVEK_API std::string RawArguments();
+
+// Loaded modules (the program and its shared libraries): lowest mapped address and file.
+struct Module {
+  uintptr_t address;
+  std::string path;
+};
+TALVEK_API bool ListModules(std::vector<Module>& modules);
 
 // Ends the process at once with the exit code, without clean-up.
 [[noreturn]] TALVEK_API void ImmediateExit(int code);

@@ -6,4 +6,5 @@
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"
+#include "talvek/hasharray.h"
 #include "talvek/compress.h"

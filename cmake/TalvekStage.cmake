@@ -6,6 +6,8 @@
 # copying (variables SOURCE_DATA, ASSETS, DEST, PROGRAM, LIBRARY).
 
 if(CMAKE_SCRIPT_MODE_FILE)
+  # A fresh data folder each time: nothing removed from data/ or the assets lingers.
+  file(REMOVE_RECURSE ${DEST}/data)
   file(MAKE_DIRECTORY ${DEST}/data)
   file(COPY ${PROGRAM} ${LIBRARY} DESTINATION ${DEST})
   file(COPY ${SOURCE_DATA}/ DESTINATION ${DEST}/data)

@@ -3,11 +3,6 @@
 // engine's block and goes back to the engine when the Tokens object ends.
 #include "talvek/strings.h"
 
-#if !__has_include("talvek/hasharray.h")
-// Until the engine's tokenizer is part of the build.
-#include "world/interim_tokenizer.h"
-#endif
-
 class Tokens {
  public:
   Tokens(const char* text, const char* separators, const char* softSeparators, const char* trim,

@@ -1,6 +1,6 @@
 // One world frame (the object pass: collision map rebuild, player test, 300 behaviour updates)
-// and one draw pass of a location holding 300 behaviour objects in the action plane over a
-// full-screen background, in microseconds.
+// and one draw pass of a location holding 300 behaviour objects (the player and 299 others) in
+// the action plane over a full-screen background, in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kBehaviours = 300;
+constexpr int kBehaviours = 300;  // with the player's
 constexpr int kSize = 16;
 
 // Drifts across the screen and loops its frames, like a small enemy or a smoke puff.
@@ -49,8 +49,8 @@ Sprite* Background() {
   return sprite;
 }
 
-// A world with one location: the background, the player and 300 drifting behaviours, a third
-// of them collidable objects, a third solid, a third without a class.
+// A world with one location: the background, the player and 299 drifting behaviours: 90 of them
+// collidable objects (the map has 100 tags), 100 solid, the rest without a class.
 struct BenchWorld {
   BenchWorld() {
     theWorld = NewGameWorld();
@@ -77,10 +77,11 @@ struct BenchWorld {
       state = state * 214013u + 2531011u;
       return static_cast<int>((state >> 16) & 0x7FFF);
     };
-    for (int slot = 1; slot <= kBehaviours; ++slot) {
+    for (int slot = 1; slot < kBehaviours; ++slot) {
       auto* drifter = NewBehaviour<Drifter>();
       location->aobjs[slot] = drifter;
-      Bind(drifter, "Drifter", CreateObj(kActionPlane, next() % 300, next() % 180, 2 + slot % 3, next() % 6, 0));
+      int sprite = slot <= 90 ? 2 : slot <= 190 ? 3 : 4;
+      Bind(drifter, "Drifter", CreateObj(kActionPlane, next() % 300, next() % 180, sprite, next() % 6, 0));
       drifter->dx = next() % 2 ? 1 : -1;
     }
   }

@@ -11,7 +11,8 @@ target_link_libraries(halvard_game PUBLIC halvard_contracts talvek_platform_sdl)
 
 add_executable(halvard ${CMAKE_CURRENT_SOURCE_DIR}/shell/main.cpp)
 target_link_libraries(halvard PRIVATE halvard_game Talvek talvek_deps)
-set_target_properties(halvard PROPERTIES BUILD_RPATH "$ORIGIN;$ORIGIN/../engine"
-                                         INSTALL_RPATH "$ORIGIN")
+# The library beside the program (the staged game), or where the build put it.
+set_target_properties(halvard PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                                         INSTALL_RPATH "$ORIGIN;$ORIGIN/../engine")
 
 include(TalvekStage OPTIONAL)

@@ -97,6 +97,7 @@ void MessageWindow::Start() {
   mode = kWindowNotice;
   holdTicks = 400;
   timerY = 0;
+  announcedSecond = -1;
 }
 
 void MessageWindow::Release() {
@@ -118,6 +119,7 @@ void MessageWindow::Reset() {
   holdTicks = 999;
   timerY = 0;
   calls = 0;
+  announcedSecond = -1;
 }
 
 void MessageWindow::Show(const char* text, int mode_, int) {
@@ -282,9 +284,8 @@ void MessageWindow::DrawCountdown(Screen* screen) {
   int seconds = left > 0 ? left / kTicksPerSecond : 0;
   int minutes = seconds / 60;
   seconds %= 60;
-  static int announced = -1;
-  if (minutes == 0 && (seconds == 10 || seconds == 3) && announced != seconds) {
-    announced = seconds;
+  if (minutes == 0 && (seconds == 10 || seconds == 3) && announcedSecond != seconds) {
+    announcedSecond = seconds;
     PlaySound(seconds == 10 ? "comp_10sec" : "comp_3sec");
   }
   DrawText(*theWorld->historyFont, 150, timerY - 3, screen, seconds < 10 ? "%d*0%d" : "%d*%d", minutes, seconds);

@@ -63,6 +63,7 @@ class MessageWindow : public AObj {
   int32_t briefingLast = 0;
   int32_t timerY = 0;  // 0: no countdown; else its y position (1..10)
   int32_t calls = 0;   // Update calls since the last reset (the drops' rhythm)
+  int32_t announcedSecond = -1;  // the last second of the countdown announced aloud
 
  private:
   void MakeDrops();

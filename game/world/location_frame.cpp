@@ -4,8 +4,6 @@
 #include "world/game_world.h"
 #include "world/world_hooks.h"
 
-WorldHooks worldHooks;
-
 void Location::Frame() {
   RebuildCollisionMap(*this);
   if (entered == 1 && theWorld->player != nullptr && theWorld->player->obj != nullptr)

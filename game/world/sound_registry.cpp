@@ -39,9 +39,19 @@ bool NameMatches(const Sample& sample, const char* name) {
   return std::strlen(name) == length && plat::text::CompareNoCase({own, length}, name) == 0;
 }
 
-Sample* SampleOf(const char* name) {
+// The sample a name plays and its volume; null when there are no samples.
+Sample* SampleOf(const char* name, int& volume) {
+  if (theWorld == nullptr || theWorld->lastSample < 0) return nullptr;
   int id = SampleId(name);
-  return theWorld->lastSample >= 0 ? theWorld->samples[id] : nullptr;
+  volume = theWorld->sampleVolume[id];
+  return theWorld->samples[id];
+}
+
+void Play(const char* name, bool onlyWhenIdle, int loop) {
+  int volume = 0;
+  Sample* sample = SampleOf(name, volume);
+  if (sample == nullptr || (onlyWhenIdle && sample->playing() != 0)) return;
+  sample->play(0, volume, -1, loop);
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ void ReleaseSamples() {
 }
 
 int32_t SampleId(const char* name) {
-  if (name == nullptr) return 0;
+  if (theWorld == nullptr || name == nullptr) return 0;
   for (int id = 0; id <= theWorld->lastSample && id < kSampleSlots; ++id) {
     const Sample* sample = theWorld->samples[id];
     if (sample != nullptr && NameMatches(*sample, name)) return id;
@@ -82,24 +92,13 @@ int32_t SampleId(const char* name) {
   return 0;
 }
 
-void PlaySound(const char* name) {
-  if (Sample* sample = SampleOf(name)) sample->play(0, theWorld->sampleVolume[SampleId(name)], -1, 0);
-}
-
-void PlaySoundOnce(const char* name) {
-  Sample* sample = SampleOf(name);
-  if (sample != nullptr && sample->playing() == 0)
-    sample->play(0, theWorld->sampleVolume[SampleId(name)], -1, 0);
-}
-
-void PlaySoundLoop(const char* name) {
-  Sample* sample = SampleOf(name);
-  if (sample != nullptr && sample->playing() == 0)
-    sample->play(0, theWorld->sampleVolume[SampleId(name)], -1, 1);
-}
+void PlaySound(const char* name) { Play(name, false, 0); }
+void PlaySoundOnce(const char* name) { Play(name, true, 0); }
+void PlaySoundLoop(const char* name) { Play(name, true, 1); }
 
 void StopSound(const char* name) {
-  if (Sample* sample = SampleOf(name)) sample->stop();
+  int volume = 0;
+  if (Sample* sample = SampleOf(name, volume)) sample->stop();
 }
 
 void StopLoopingSounds() {

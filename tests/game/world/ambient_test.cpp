@@ -3,6 +3,7 @@
 
 #include "pendra/sound.h"
 #include "talvek/plat/text.h"
+#include "talvek/core.h"
 #include "world/ambient.h"
 #include "world_test_support.h"
 
@@ -122,6 +123,19 @@ TEST_F(AmbientSet, HeldSetsPlayNoRandomSamples) {
   ambient.init("set");
   ambient.held = 1;
   EXPECT_EQ(StepsToFirstSample(200), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AmbientSet, UnderADebuggerInitAndQuitAreLogged) {
+  WriteFile("set", kFullSet);
+  ambient.init("set");
+  ambient.quit();
+  std::string log = testing_support::ReadFile(vqeGetLogName());
+  EXPECT_NE(log.find("void Ambient::init(\"set\")"), std::string::npos);
+  EXPECT_NE(log.find("void Ambient::quit()"), std::string::npos);
 }
 
 }  // namespace

@@ -186,8 +186,6 @@ PumpResult Pump() {
 }
 
 bool StartUp(const Options& options) {
-  run = RunState{};
-  run.options = options;
   Demo demo;
   bool playing = false;
   if (!PrepareDemo(options, demo, playing)) return false;
@@ -197,6 +195,8 @@ bool StartUp(const Options& options) {
   static char module;
   hInstance = &module;
   if (!plat::sdl::ClaimSingleInstance(plat::sdl::MakeLocalInstanceChannel(kWindowClass, kWindowTitle))) return false;
+  run = RunState{};
+  run.options = options;
   plat::sdl::InstallBackend();
   if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return false;
   mainWindow = plat::sdl::CreateWindow(kWindowClass, kWindowTitle);

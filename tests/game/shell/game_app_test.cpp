@@ -117,6 +117,15 @@ TEST_F(Program, ClosingTheWindowWritesTheSettingsOnce) {
   EXPECT_EQ(settings.stores, 1);
 }
 
+TEST_F(Program, ASecondCopyStopsAtStartUpWithoutAWord) {
+  size_t boxes = testing_support::MessageBoxes().size();
+  Options second;
+  second.headless = true;
+  EXPECT_FALSE(StartUp(second));
+  EXPECT_EQ(testing_support::MessageBoxes().size(), boxes);
+  EXPECT_TRUE(MainLoopStep()) << "the first copy runs on";
+}
+
 TEST_F(Program, EachStepRunsATickOrAFrameWhileActive) {
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(MainLoopStep());
   EXPECT_EQ(theApp->ticks + theApp->frames, 10);

@@ -115,8 +115,12 @@ TEST_F(DrawPass, ShakeShiftsThePictureAndCoversTheEdges) {
     EXPECT_GE(shift, -20);
     EXPECT_LT(shift, 20);
     shifted |= shift != 0;
-    if (shift > 0) EXPECT_EQ(At(shift - 1, 100), 7) << "the uncovered left edge is black";
-    if (shift < 0) EXPECT_EQ(At(319 + shift + 1, 100), 7) << "the uncovered right edge is black";
+    if (shift > 0) {
+      EXPECT_EQ(At(shift - 1, 100), 7) << "the uncovered left edge is black";
+    }
+    if (shift < 0) {
+      EXPECT_EQ(At(319 + shift + 1, 100), 7) << "the uncovered right edge is black";
+    }
   }
   EXPECT_TRUE(shifted);
 }

@@ -5,3 +5,6 @@
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"
+#include "talvek/params.h"
+#include "talvek/volume.h"
+#include "talvek/volfile.h"

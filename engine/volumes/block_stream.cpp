@@ -168,7 +168,7 @@ void BlockStream::Close(const void* extra, uint32_t extraLength) {
 
 // ---- reading ----
 
-uint32_t BlockStream::Open(uint64_t position) {
+uint32_t BlockStream::Open(uint64_t position, bool plainFile) {
   uint64_t fileSize = 0;
   uint8_t bytes[kBlockHeaderSize];
   if (!io::Size(file_, fileSize)) ReadFailed();
@@ -192,7 +192,8 @@ uint32_t BlockStream::Open(uint64_t position) {
     return itemLeft_;
   }
   // A plain file (a cached copy) is read whole as one stored item.
-  if (position != 0 || fileSize > 0xFFFFFFFFu || (got != sizeof bytes && got != fileSize)) {
+  if (!plainFile || position != 0 || fileSize > 0xFFFFFFFFu ||
+      (got != sizeof bytes && got != fileSize)) {
     reading_ = false;
     ReadFailed();
   }

@@ -26,8 +26,10 @@ class BlockStream {
   void Write(const void* data, uint32_t length);
   void Close(const void* extra, uint32_t extraLength);
 
-  // Reading: the item's length.
-  uint32_t Open(uint64_t position);
+  // Reading: the item's length. At position 0 a file without the block magic is read whole as
+  // one stored item (a cached copy), unless `plainFile` is false: the entries of a volume are
+  // always blocks.
+  uint32_t Open(uint64_t position, bool plainFile = true);
   uint32_t Read(void* buffer, uint32_t length);
   uint32_t ItemLeft() const { return itemLeft_; }
 

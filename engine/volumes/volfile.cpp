@@ -10,6 +10,7 @@
 #include "vol_directory.h"
 #include "vol_format.h"
 #include "volume_io.h"
+#include "volume_state.h"
 
 using namespace talvek::vol;
 
@@ -52,6 +53,7 @@ void vqeCVolFile::Reset() {
   m_qwLength = 0;
   m_qwPosition = -1;
   m_qwBlockPosition = 0;
+  m_bEntryStream = FALSE;
   m_Info = CFileInfo();
   m_bRead = TRUE;
   m_strName.clear();
@@ -106,7 +108,7 @@ BOOL vqeCVolFile::OpenInVolume(const char* name, UINT flags, CFileException* err
     }
     try {
       m_qwBlockPosition = info->lpVolume->GetBlockPosition(entry);
-      m_qwLength = entry->HasBlock() ? vqeCVolume::LowLevelOpen(m_lpStream, m_qwBlockPosition) : 0;
+      m_qwLength = entry->HasBlock() ? OpenEntryBlock(m_lpStream, m_qwBlockPosition) : 0;
     } catch (CException* failure) {
       failure->Delete();
       m_lpStream = vqeCVolume::LowLevelDisconnect(m_lpStream);
@@ -114,6 +116,7 @@ BOOL vqeCVolFile::OpenInVolume(const char* name, UINT flags, CFileException* err
       return FALSE;
     }
     m_bVolume = TRUE;
+    m_bEntryStream = TRUE;
     m_qwPosition = 0;
     return TRUE;
   }
@@ -227,7 +230,10 @@ void vqeCVolFile::Write(const void* data, UINT count) {
 void vqeCVolFile::SkipForward(uint64_t target) {
   if (target < static_cast<uint64_t>(m_qwPosition)) {
     vqeCVolume::LowLevelClose(m_lpStream);
-    vqeCVolume::LowLevelOpen(m_lpStream, m_qwBlockPosition);
+    if (m_bEntryStream)
+      OpenEntryBlock(m_lpStream, m_qwBlockPosition);
+    else
+      vqeCVolume::LowLevelOpen(m_lpStream, 0);
     m_qwPosition = 0;
   }
   while (static_cast<uint64_t>(m_qwPosition) < target && m_qwLength > 0) {

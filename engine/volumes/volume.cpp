@@ -75,7 +75,7 @@ void vqeCVolume::ReadDirectory() {
   const uint32_t dirBlock = m_Header.dwDirBlockSize;
   const uint32_t content = m_Header.dwContentSize;
   if (dirBlock < kBlockHeaderSize || dirBlock > content) Fail(VQE_ERR_FILE_READ, "read failed");
-  const uint32_t length = LowLevelOpen(state.stream, m_qwStart + content - dirBlock);
+  const uint32_t length = OpenEntryBlock(state.stream, m_qwStart + content - dirBlock);
   if (length > kMaxDirectoryItem) Fail(VQE_ERR_FILE_READ, "read failed");
   std::vector<uint8_t> bytes(length);
   if (length > 0 && LowLevelRead(state.stream, bytes.data(), length) != length)

@@ -21,6 +21,10 @@ namespace talvek::vol {
 // Raises the engine exception with a text naming the file, and logs the text.
 [[noreturn]] void Fail(DWORD code, const char* format, const char* path = nullptr);
 
+// Opens the block of a volume entry: unlike LowLevelOpen, a missing block magic at position 0 is
+// damage, not a plain file.
+DWORD OpenEntryBlock(void* stream, uint64_t position);
+
 // The most entries a volume may hold: every name must fit the name index.
 constexpr uint32_t kMaxEntries = NameIndex::kLimit - 1;
 

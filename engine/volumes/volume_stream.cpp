@@ -42,6 +42,14 @@ DWORD vqeCVolume::LowLevelOpen(void* stream, uint64_t position) {
   return AsStream(stream)->Open(position);
 }
 
+namespace talvek::vol {
+
+DWORD OpenEntryBlock(void* stream, uint64_t position) {
+  return AsStream(stream)->Open(position, false);
+}
+
+}  // namespace talvek::vol
+
 DWORD vqeCVolume::LowLevelRead(void* stream, void* buffer, DWORD length) {
   return AsStream(stream)->Read(buffer, length);
 }

@@ -33,7 +33,7 @@ void CreateFolders(const std::string& folder, const std::string& target) {
 
 void vqeCVolume::CopyEntryData(const DirEntry& entry, CFile& file) {
   void* stream = m_State->stream;
-  LowLevelOpen(stream, GetBlockPosition(&entry));
+  OpenEntryBlock(stream, GetBlockPosition(&entry));
   std::vector<uint8_t> piece(kCopyPiece);
   try {
     for (DWORD left = entry.length; left > 0;) {

@@ -98,6 +98,7 @@ class TALVEK_API vqeCVolFile : public CFile {
   uint64_t m_qwLength = 0;
   int64_t m_qwPosition = -1;
   uint64_t m_qwBlockPosition = 0;  // where the stream's block starts (0 for a cached copy)
+  BOOL m_bEntryStream = FALSE;     // the stream reads the entry's block inside its volume
   CFileInfo m_Info;
   BOOL m_bRead = TRUE;
   BOOL m_bCache = FALSE;

@@ -17,7 +17,11 @@ vqeCCodeParameter::vqeCCodeParameter(const char* section, const char* key, const
       m_dwKind(kind),
       m_lpNext(m_lpFirst) {
   if (m_lpszValue == nullptr) {
-    std::snprintf(m_szBuffer, sizeof m_szBuffer, "%.28g", value);
+    // General format with 28 significant digits; extreme exponents would not fit and are not
+    // used, so the text is only cut, never overrun.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.28g", value);
+    std::snprintf(m_szBuffer, sizeof m_szBuffer, "%.31s", text);
     m_lpszValue = m_szBuffer;
   }
   m_lpFirst = this;

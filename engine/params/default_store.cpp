@@ -5,6 +5,7 @@
 
 #include "application_identity.h"
 #include "talvek/params.h"
+#include "talvek/plat/reg.h"
 #include "talvek/plat/sys.h"
 
 namespace talvek::params {

@@ -10,6 +10,15 @@ namespace {
 
 bool HasText(const char* text) { return text != nullptr && *text != '\0'; }
 
+LONG OpenKey(HKEY parent, const char* name, HKEY* key) {
+  return plat::reg::RegOpenKeyEx(parent, name, 0, KEY_ALL_ACCESS, key);
+}
+
+LONG CreateKey(HKEY parent, const char* name, HKEY* key) {
+  return plat::reg::RegCreateKeyEx(parent, name, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                   KEY_ALL_ACCESS, nullptr, key, nullptr);
+}
+
 }  // namespace
 
 vqeCParReg::vqeCParReg(HKEY root, const char* baseKey)
@@ -21,16 +30,14 @@ vqeCParReg::~vqeCParReg() { CloseSection(); }
 // it; on any failure nothing stays open.
 bool vqeCParReg::OpenSection(const char* section, bool forWriting) {
   CloseSection();
-  LONG status = forWriting
-                    ? plat::reg::RegCreateKeyEx(m_hRoot, m_strBaseKey.c_str(), KEY_ALL_ACCESS, &m_hBase)
-                    : plat::reg::RegOpenKeyEx(m_hRoot, m_strBaseKey.c_str(), KEY_ALL_ACCESS, &m_hBase);
+  LONG status = forWriting ? CreateKey(m_hRoot, m_strBaseKey.c_str(), &m_hBase)
+                           : OpenKey(m_hRoot, m_strBaseKey.c_str(), &m_hBase);
   if (status != ERROR_SUCCESS) {
     m_hBase = nullptr;
     return false;
   }
   if (!HasText(section)) return true;
-  status = forWriting ? plat::reg::RegCreateKeyEx(m_hBase, section, KEY_ALL_ACCESS, &m_hSection)
-                      : plat::reg::RegOpenKeyEx(m_hBase, section, KEY_ALL_ACCESS, &m_hSection);
+  status = forWriting ? CreateKey(m_hBase, section, &m_hSection) : OpenKey(m_hBase, section, &m_hSection);
   if (status != ERROR_SUCCESS) {
     m_hSection = nullptr;
     CloseSection();
@@ -51,7 +58,7 @@ bool vqeCParReg::Query(const char* section, const char* key, DWORD wantedType, u
   if (!OpenSection(section, false)) return false;
   HKEY at = m_hSection ? m_hSection : m_hBase;
   DWORD type = 0;
-  LONG status = plat::reg::RegQueryValueEx(at, key, &type, data, size);
+  LONG status = plat::reg::RegQueryValueEx(at, key, nullptr, &type, data, size);
   CloseSection();
   return status == ERROR_SUCCESS && type == wantedType;
 }
@@ -60,7 +67,7 @@ bool vqeCParReg::Store(const char* section, const char* key, DWORD type, const v
                        DWORD size) {
   if (!OpenSection(section, true)) return false;
   HKEY at = m_hSection ? m_hSection : m_hBase;
-  LONG status = plat::reg::RegSetValueEx(at, key, type, static_cast<const BYTE*>(data), size);
+  LONG status = plat::reg::RegSetValueEx(at, key, 0, type, static_cast<const BYTE*>(data), size);
   CloseSection();
   return status == ERROR_SUCCESS;
 }
@@ -128,15 +135,15 @@ int vqeCParReg::Exists(const char* section, const char* key) {
   if (HasText(section)) path += std::string("\\") + section;
   if (HasText(key)) path += std::string("\\") + key;
   HKEY probe = nullptr;
-  if (plat::reg::RegOpenKeyEx(m_hRoot, path.c_str(), KEY_READ, &probe) != ERROR_SUCCESS) return 0;
+  if (plat::reg::RegOpenKeyEx(m_hRoot, path.c_str(), 0, KEY_READ, &probe) != ERROR_SUCCESS) return 0;
   plat::reg::RegCloseKey(probe);
   return 1;
 }
 
 int vqeCParReg::Delete(const char* section, const char* key) {
-  if (HasText(section) && HasText(key)) {
+  if (HasText(key)) {
     if (!OpenSection(section, false)) return 0;
-    LONG status = plat::reg::RegDeleteValue(m_hSection, key);
+    LONG status = plat::reg::RegDeleteValue(m_hSection ? m_hSection : m_hBase, key);
     CloseSection();
     return status == ERROR_SUCCESS ? 1 : 0;
   }

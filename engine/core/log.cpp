@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +5,7 @@
 
 #include "talvek/core.h"
 #include "talvek/plat/env.h"
+#include "talvek/plat/fs.h"
 #include "talvek/plat/sys.h"
 #include "talvek/plat/vm.h"
 
@@ -15,11 +13,15 @@ namespace {
 
 struct LogState {
   bool enabled = true;
-  FILE* file = nullptr;
+  plat::fs::File file;
   char path[4096] = {};
 };
 
-LogState g_log;
+// Never destroyed: the memory manager's report is written at unload, after other statics are gone.
+LogState& TheLog() {
+  static LogState* state = new LogState;
+  return *state;
+}
 
 constexpr size_t kMaxLine = 1023;
 
@@ -47,19 +49,24 @@ void FormatLine(char* buffer, const char* format, va_list args) {
     std::snprintf(buffer, kMaxLine + 1, "Invalid format or arguments (%s)", format ? format : "");
 }
 
-// Creates the log file on the first line: emptied, then reopened for appending.
+// Creates the log file on the first line: emptied, then reopened for appending. The name is
+// predictable, so a symbolic link in its place is refused.
 bool OpenLogFile() {
   std::string path = plat::env::RootPath(plat::env::Root::Temp) + "/" +
                      plat::sys::ProgramName() + ".log";
-  std::snprintf(g_log.path, sizeof g_log.path, "%s", path.c_str());
-  int fd = open(g_log.path, O_CREAT | O_TRUNC | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  close(fd);
-  fd = open(g_log.path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  g_log.file = fdopen(fd, "a");
-  if (g_log.file == nullptr) close(fd);
-  return g_log.file != nullptr;
+  std::snprintf(TheLog().path, sizeof TheLog().path, "%s", path.c_str());
+  plat::fs::OpenMode create;
+  create.read = false;
+  create.write = true;
+  create.noFollow = true;
+  create.disposition = plat::fs::Disposition::CreateAlways;
+  create.permissions = 0600;
+  if (!TheLog().file.Open(TheLog().path, create)) return false;
+  TheLog().file.Close();
+  plat::fs::OpenMode append = create;
+  append.append = true;
+  append.disposition = plat::fs::Disposition::OpenExisting;
+  return TheLog().file.Open(TheLog().path, append);
 }
 
 }  // namespace
@@ -72,19 +79,18 @@ void vqeiReleaseWriteToLog(const char* format, ...) {
   va_end(args);
   std::strcat(line, "\n");
   plat::sys::DebugOutput(line);
-  if (!g_log.enabled) return;
-  if (g_log.file == nullptr && !OpenLogFile()) {
-    g_log.enabled = false;
+  if (!TheLog().enabled) return;
+  if (!TheLog().file.IsOpen() && !OpenLogFile()) {
+    TheLog().enabled = false;
     return;
   }
-  std::fputs(line, g_log.file);
-  std::fflush(g_log.file);
+  DWORD written = 0;
+  TheLog().file.Write(line, static_cast<DWORD>(std::strlen(line)), written);
 }
 
-const char* vqeGetLogName() { return g_log.path; }
+const char* vqeGetLogName() { return TheLog().path; }
 
 void vqeiTerminateCurrentProcess() {
   vqeiReleaseWriteToLog("terminating current process");
-  std::fflush(nullptr);
   plat::sys::ImmediateExit(1);
 }

@@ -16,8 +16,8 @@ DWORD MeasureProcessorSpeed() {
   int64_t frequency = plat::sys::PerformanceFrequency();
   uint64_t stampStart = plat::sys::TimeStampCounter();
   int64_t counterStart = plat::sys::PerformanceCounter();
-  for (volatile int i = 0; i < 1000000; i = i + 1) {
-  }
+  [[maybe_unused]] volatile int sink = 0;
+  for (int i = 0; i <= 1000000; ++i) sink = i;
   uint64_t stampEnd = plat::sys::TimeStampCounter();
   int64_t counterEnd = plat::sys::PerformanceCounter();
   if (stampStart == 0 || counterEnd <= counterStart) return 0;

@@ -2,6 +2,7 @@
 // The whole exported interface of the Talvek engine library.
 #include "talvek/core.h"
 #include "talvek/memory.h"
+#include "talvek/strings.h"
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"

@@ -1,4 +1,5 @@
 #include "talvek/plat/env.h"
+#include "talvek/plat/text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,9 +117,11 @@ std::string RootPath(Root root) {
   RootCache& c = Cache();
   auto found = c.paths.find(root);
   if (found != c.paths.end()) return found->second;
-  std::string path = ComputeRoot(root);
+  std::string native = ComputeRoot(root);
   bool privateFolder = root == Root::Temp || root == Root::Runtime;
-  MakeFolders(path, privateFolder ? 0700 : 0755);
+  MakeFolders(native, privateFolder ? 0700 : 0755);
+  // Paths inside the programs are CP1250 text, like every other name.
+  std::string path = text::Utf8ToAnsi(native);
   c.paths[root] = path;
   return path;
 }

@@ -32,7 +32,11 @@ struct Listing {
 constexpr size_t kMaxCachedListings = 128;
 
 std::mutex g_cacheMutex;
-std::map<std::string, Listing> g_cache;
+// Never destroyed: the engine still opens files (its log) while the process unloads.
+std::map<std::string, Listing>& Cache() {
+  static auto* cache = new std::map<std::string, Listing>;
+  return *cache;
+}
 
 bool SameStamp(const Listing& listing, const struct stat& st) {
   return listing.device == st.st_dev && listing.inode == st.st_ino &&
@@ -66,12 +70,12 @@ std::string FindFolded(const std::string& dir, const std::string& folded) {
   struct stat st {};
   if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
   std::lock_guard<std::mutex> guard(g_cacheMutex);
-  auto cached = g_cache.find(dir);
-  if (cached == g_cache.end() || !SameStamp(cached->second, st)) {
-    if (g_cache.size() >= kMaxCachedListings) g_cache.clear();
+  auto cached = Cache().find(dir);
+  if (cached == Cache().end() || !SameStamp(cached->second, st)) {
+    if (Cache().size() >= kMaxCachedListings) Cache().clear();
     Listing fresh;
     if (!ReadListing(dir, st, fresh)) return std::string();
-    cached = g_cache.insert_or_assign(dir, std::move(fresh)).first;
+    cached = Cache().insert_or_assign(dir, std::move(fresh)).first;
   }
   const std::vector<Entry>& entries = cached->second.entries;
   auto found = std::lower_bound(entries.begin(), entries.end(), folded,
@@ -110,7 +114,7 @@ std::string Append(const std::string& path, const std::string& name) {
 
 void ForgetListing(const std::string& nativeDir) {
   std::lock_guard<std::mutex> guard(g_cacheMutex);
-  g_cache.erase(nativeDir);
+  Cache().erase(nativeDir);
 }
 
 bool ResolveNative(std::string_view path, std::string& native) {

@@ -170,7 +170,7 @@ bool ListModules(std::vector<Module>& modules) {
     unsigned long begin = 0;
     char perms[8] = {};
     int pathStart = 0;
-    if (std::sscanf(line.c_str(), "%lx-%*lx %7s %*s %*s %*s %n", &begin, perms, &pathStart) < 2)
+    if (std::sscanf(line.c_str(), "%lx-%*x %7s %*s %*s %*s %n", &begin, perms, &pathStart) < 2)
       continue;
     if (pathStart <= 0 || static_cast<size_t>(pathStart) >= line.size()) continue;
     std::string path = line.substr(pathStart);

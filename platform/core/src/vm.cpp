@@ -67,7 +67,8 @@ int ProtectionOf(const std::string& perms) {
   return prot;
 }
 
-void TouchPages(uintptr_t begin, uintptr_t end) {
+// Whole pages of the image are read and written back, across object bounds on purpose.
+__attribute__((no_sanitize("address"))) void TouchPages(uintptr_t begin, uintptr_t end) {
   for (uintptr_t page = begin; page < end; page += SystemPage()) {
     volatile uint32_t* word = reinterpret_cast<volatile uint32_t*>(page);
     uint32_t value = *word;

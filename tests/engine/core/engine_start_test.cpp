@@ -45,6 +45,7 @@ bool LogHas(const std::string& line) {
 }
 
 TEST(EngineStart, StartAndStopWithoutWindow) {
+  g_seen.clear();
   EXPECT_EQ(vqeNoWindowInitEngine(), 1);
   EXPECT_EQ(vqeIsEngineInitialized(), 1);
   ASSERT_NE(vqeGetRootObject(), nullptr);
@@ -101,6 +102,7 @@ TEST(EngineStart, ARefusingClassStopsTheStart) {
   EXPECT_FALSE(g_stopper.IsInitialized());
   vqeNoWindowQuitEngine();
   EXPECT_FALSE(g_first.IsInitialized());
+  g_refuseStart = false;
 }
 
 TEST(EngineStart, ObjectsLeftUnderTheRootAreReportedNotDestroyed) {

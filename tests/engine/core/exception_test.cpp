@@ -62,6 +62,7 @@ TEST(Exception, ThrowRaisesTheStaticObjectWhichSurvivesDelete) {
 }
 
 TEST(Exception, ReportErrorShowsTheMessageAndForgetsTheCode) {
+  size_t before = testing_support::MessageBoxes().size();
   vqeCException* exception = vqeGetStaticException();
   exception->SetCode(VQE_ERR_MEMORY);
   EXPECT_EQ(exception->ReportError(), IDOK);
@@ -69,8 +70,8 @@ TEST(Exception, ReportErrorShowsTheMessageAndForgetsTheCode) {
   exception->GetErrorMessage(text, sizeof text);
   EXPECT_STREQ(text, "Application error occured !");
   auto boxes = testing_support::MessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Not enough memory !");
+  ASSERT_EQ(boxes.size(), before + 1);
+  EXPECT_EQ(boxes.back().text, "Not enough memory !");
 }
 
 }  // namespace

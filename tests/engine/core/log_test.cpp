@@ -51,10 +51,12 @@ TEST(Log, TerminateWritesTheLineAndExitsWithOne) {
 }
 
 TEST(MessageBox, DefaultCaptionAndModalBits) {
+  size_t before = testing_support::MessageBoxes().size();
   EXPECT_EQ(vqeMessageBox("Level not specifed", nullptr, MB_ICONEXCLAMATION), IDOK);
   EXPECT_EQ(vqeMessageBox("Sure?", "Storm Reach", MB_YESNO), IDYES);
-  auto boxes = testing_support::MessageBoxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  auto all = testing_support::MessageBoxes();
+  ASSERT_EQ(all.size(), before + 2);
+  std::vector<testing_support::BoxRecord> boxes(all.end() - 2, all.end());
   EXPECT_EQ(boxes[0].caption, "Velmora Engine");
   EXPECT_EQ(boxes[0].type, "0x12030");
   EXPECT_EQ(boxes[0].text, "Level not specifed");

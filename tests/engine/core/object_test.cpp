@@ -97,10 +97,12 @@ TEST_F(ObjectTree, DumpWritesEveryObjectToTheLog) {
 }
 
 TEST(ClassRegistration, WarnsAboutDuplicatesAndForeignBuilds) {
+  size_t before = testing_support::MessageBoxes().size();
   static vqeCClass duplicate("vqeCObject", 28, nullptr, nullptr);
   static vqeCClass debugBuild("DebugOnly", 28, nullptr, nullptr, 'D');
-  auto boxes = testing_support::MessageBoxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  auto all = testing_support::MessageBoxes();
+  ASSERT_EQ(all.size(), before + 2);
+  std::vector<testing_support::BoxRecord> boxes(all.end() - 2, all.end());
   EXPECT_EQ(boxes[0].caption, "Warning");
   EXPECT_EQ(boxes[0].text, "Class vqeCObject is declared more than once");
   EXPECT_EQ(boxes[1].text,

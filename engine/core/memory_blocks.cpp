@@ -1,0 +1,101 @@
+// Finding, querying, referencing and freeing blocks.
+#include "memory_blocks.h"
+
+#include <cstring>
+
+#include "memory_entries.h"
+
+namespace talvek::memory {
+namespace {
+
+bool IsKnownKind(DWORD kind) {
+  return kind == VQE_MEM_ORDINARY || kind == VQE_MEM_RESERVING || kind == VQE_MEM_DISCARDABLE ||
+         kind == VQE_MEM_LOCKABLE;
+}
+
+// The identifying word in front of the block, read only where the manager knows it is mapped:
+// on a committed page of the small-block pool, or at the start of a registered outside block.
+bool ReadIdentifier(const BYTE* word, DWORD& id) {
+  Manager& m = g_manager;
+  if (m.smallBlocks.Contains(word)) {
+    if (!m.smallBlocks.IsReadable(word, kIdBytes)) return false;
+  } else {
+    DWORD registered;
+    if (!m.outsideBlocks.Find(word, registered)) return false;
+  }
+  std::memcpy(&id, word, sizeof id);
+  return true;
+}
+
+}  // namespace
+
+vqeCMemEntry* FindEntry(const void* block) {
+  uintptr_t address = reinterpret_cast<uintptr_t>(block);
+  if (address < kIdBytes || g_manager.state != State::Running) return nullptr;
+  const BYTE* word = reinterpret_cast<const BYTE*>(address - kIdBytes);
+  DWORD id;
+  if (!ReadIdentifier(word, id)) return nullptr;
+  vqeCMemEntry* entry = EntryOfId(id);
+  if (!entry || entry->lpBlock != word) return nullptr;
+  if (AllocatorNumber(entry) > VQE_MEM_VIRTUALALLOC || !IsKnownKind(KindOf(entry))) return nullptr;
+  return entry;
+}
+
+void RefuseBlock(const char* operation, const void* block) {
+  vqeiReleaseWriteToLog("%s: %p is not a block of the memory manager", operation, block);
+}
+
+vqeCMemEntry* EntryForOperation(const char* operation, const void* block) {
+  if (!block || !IsRunning()) return nullptr;
+  vqeCMemEntry* entry = FindEntry(block);
+  if (!entry) RefuseBlock(operation, block);
+  return entry;
+}
+
+void ReleaseBlock(vqeCMemEntry* entry) {
+  CallTimer timer;
+  DWORD id;
+  std::memcpy(&id, entry->lpBlock, sizeof id);
+  WORD number = AllocatorNumber(entry);
+  Allocator* allocator = g_manager.allocators[number];
+  if (number != VQE_MEM_SMARTMEM) g_manager.outsideBlocks.Remove(entry->lpBlock);
+  allocator->Free(AllocationOf(entry), static_cast<DWORD>(entry->wPages) * 4096 + LeadOf(number));
+  DWORD size = entry->dwSize;
+  ReturnEntry(entry, id);
+  allocator->stats.Released(size, timer.Elapsed());
+}
+
+}  // namespace talvek::memory
+
+using namespace talvek::memory;
+
+const vqeCMemEntry* vqeMemIsValid(const void* block, DWORD) {
+  return block && IsRunning() ? FindEntry(block) : nullptr;
+}
+
+DWORD vqeMemSize(const void* block) {
+  const vqeCMemEntry* entry = EntryForOperation("vqeMemSize", block);
+  return entry ? entry->dwSize : 0;
+}
+
+DWORD vqeMemFlags(const void* block) {
+  const vqeCMemEntry* entry = EntryForOperation("vqeMemFlags", block);
+  return entry ? entry->wFlags : 0;
+}
+
+void* vqeMemAddRef(void* block) {
+  vqeCMemEntry* entry = EntryForOperation("vqeMemAddRef", block);
+  if (!entry) return nullptr;
+  if (entry->wRefCount == 0xFFFF) {
+    vqeiReleaseWriteToLog("vqeMemAddRef: %p already has 65535 references", block);
+    return nullptr;
+  }
+  entry->wRefCount++;
+  return block;
+}
+
+void* vqeMemFree(void* block) {
+  vqeCMemEntry* entry = EntryForOperation("vqeMemFree", block);
+  if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
+  return nullptr;
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "../../../engine/core/memory_cell_pool.h"
+#include "talvek/plat/vm.h"
+
+namespace {
+
+using talvek::memory::CellPool;
+
+class CellPoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pool.Create(CellPool::kSmallBlocks)); }
+  void TearDown() override { pool.Destroy(); }
+
+  // Cells are carved downward from 4 bytes before the region's end.
+  BYTE* RegionEnd(int cls) const { return pool.Base() + (cls + 1) * 0x200000 - 4; }
+  BYTE* RegionStart(int cls) const { return pool.Base() + cls * 0x200000; }
+
+  CellPool pool;
+};
+
+struct CapacityCase {
+  CellPool::Shape shape;
+  int cls;
+  DWORD capacity;
+};
+
+TEST(CellPoolShape, CapacityLeavesRoomForTheHeaderAndTheFreeStack) {
+  const CapacityCase cases[] = {
+      {CellPool::kSmallBlocks, 0, 57343},
+      {CellPool::kSmallBlocks, 2, 20934},
+      {CellPool::kSmallBlocks, 3, 15871},
+      {CellPool::kSmallBlocks, 31, 2039},
+      {CellPool::kReferencePointers, 0, 458751},
+  };
+  for (const CapacityCase& c : cases) {
+    CellPool pool;
+    ASSERT_TRUE(pool.Create(c.shape));
+    EXPECT_EQ(pool.Capacity(c.cls), c.capacity) << "class " << c.cls;
+    pool.Destroy();
+  }
+}
+
+TEST_F(CellPoolTest, ByteCountChoosesTheClass) {
+  const struct {
+    DWORD bytes;
+    int cls;
+  } cases[] = {{0, 0}, {1, 0}, {32, 0}, {33, 1}, {64, 1}, {65, 2}, {1000, 31}, {1024, 31}};
+  for (const auto& c : cases) {
+    void* cell = pool.Alloc(c.bytes);
+    ASSERT_NE(cell, nullptr) << c.bytes;
+    EXPECT_EQ(pool.ClassOf(cell), c.cls) << c.bytes;
+    EXPECT_TRUE(pool.Free(cell));
+  }
+  EXPECT_EQ(pool.Alloc(1025), nullptr);
+}
+
+TEST_F(CellPoolTest, CellsAreCarvedFromTheRegionEndDownward) {
+  BYTE* first = static_cast<BYTE*>(pool.Alloc(100));
+  BYTE* second = static_cast<BYTE*>(pool.Alloc(100));
+  EXPECT_EQ(first, RegionEnd(3) - 128);
+  EXPECT_EQ(second, RegionEnd(3) - 256);
+  CellPool::ClassUse use{};
+  ASSERT_TRUE(pool.Usage(3, use));
+  EXPECT_EQ(use.cellSize, 128u);
+  EXPECT_EQ(use.carved, 2u);
+  EXPECT_EQ(use.live, 2u);
+  EXPECT_FALSE(pool.Usage(4, use)) << "a class never used has no region";
+}
+
+TEST_F(CellPoolTest, FreeingTheOnlyCellOnAPageDecommitsItAndTheNextAllocationReusesTheCell) {
+  BYTE* cell = static_cast<BYTE*>(pool.Alloc(1024));
+  ASSERT_NE(cell, nullptr);
+  std::memset(cell, 0xAB, 1024);
+  EXPECT_EQ(pool.PageCount(cell), 1);
+  ASSERT_TRUE(pool.Free(cell));
+  EXPECT_EQ(pool.PageCount(cell), 0);
+  EXPECT_FALSE(plat::vm::IsReadable(cell, 1)) << "the page went back to the system";
+  EXPECT_FALSE(pool.IsReadable(cell, 1));
+
+  BYTE* again = static_cast<BYTE*>(pool.Alloc(1000));
+  EXPECT_EQ(again, cell) << "taken from the free stack";
+  EXPECT_EQ(pool.PageCount(again), 1);
+  ASSERT_TRUE(plat::vm::IsReadable(again, 1024));
+  EXPECT_EQ(again[0], 0) << "a page committed again reads as zero";
+  EXPECT_EQ(again[1023], 0);
+}
+
+TEST_F(CellPoolTest, APageStaysCommittedWhileAnyCellOnItLives) {
+  BYTE* a = static_cast<BYTE*>(pool.Alloc(1024));
+  BYTE* b = static_cast<BYTE*>(pool.Alloc(1024));  // four 1024-byte cells share a page
+  EXPECT_EQ(pool.PageCount(a), 2);
+  pool.Free(a);
+  EXPECT_TRUE(plat::vm::IsReadable(b, 1024));
+  EXPECT_TRUE(pool.IsReadable(a, 1024)) << "the freed cell's page is still b's";
+  pool.Free(b);
+  EXPECT_FALSE(plat::vm::IsReadable(b, 1));
+}
+
+TEST_F(CellPoolTest, CellsAcrossAPageBoundaryCountBothPages) {
+  // 96-byte cells do not divide 4092: the 43rd cell from the end straddles two pages.
+  std::vector<BYTE*> cells;
+  for (int i = 0; i < 43; ++i) cells.push_back(static_cast<BYTE*>(pool.Alloc(96)));
+  BYTE* straddling = cells.back();
+  ASSERT_EQ(straddling, RegionEnd(2) - 43 * 96);
+  EXPECT_EQ(pool.PageCount(straddling), 1);
+  EXPECT_EQ(pool.PageCount(straddling + 95), 43);
+  for (int i = 0; i < 42; ++i) pool.Free(cells[i]);
+  EXPECT_TRUE(pool.IsReadable(straddling, 96));
+  pool.Free(straddling);
+  EXPECT_FALSE(plat::vm::IsReadable(straddling, 1));
+  EXPECT_FALSE(plat::vm::IsReadable(straddling + 95, 1));
+}
+
+TEST_F(CellPoolTest, TheFreeStackCountsThePagesItGrowsInto) {
+  // Slot i of the stack lies at 112 + 4 * i: slot 996 starts the region's second page.
+  std::vector<void*> cells;
+  for (int i = 0; i < 1000; ++i) cells.push_back(pool.Alloc(32));
+  BYTE* secondPage = RegionStart(0) + 4096;
+  EXPECT_EQ(pool.PageCount(secondPage), 0);
+  for (void* cell : cells) pool.Free(cell);
+  EXPECT_EQ(pool.PageCount(secondPage), 1);
+  for (int i = 0; i < 4; ++i) pool.Alloc(32);  // pops slots 999 .. 996
+  EXPECT_EQ(pool.PageCount(secondPage), 0);
+  EXPECT_FALSE(plat::vm::IsReadable(secondPage, 1));
+}
+
+TEST_F(CellPoolTest, AFullClassGivesNoCellUntilOneIsFreed) {
+  std::vector<void*> cells;
+  for (DWORD i = 0; i < pool.Capacity(31); ++i) {
+    void* cell = pool.Alloc(1024);
+    ASSERT_NE(cell, nullptr) << i;
+    cells.push_back(cell);
+  }
+  EXPECT_EQ(pool.Alloc(1024), nullptr);
+  EXPECT_NE(pool.Alloc(992), nullptr) << "the next class is not affected";
+  pool.Free(cells[7]);
+  EXPECT_EQ(pool.Alloc(1024), cells[7]);
+}
+
+TEST_F(CellPoolTest, CellsStartFourBytesPastAnEightByteBoundary) {
+  for (DWORD bytes : {1u, 32u, 100u, 500u, 1024u}) {
+    void* cell = pool.Alloc(bytes);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(cell) % 8, 4u) << bytes;
+  }
+  CellPool references;
+  ASSERT_TRUE(references.Create(CellPool::kReferencePointers));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(references.Alloc(32)) % 32, 0u);
+  references.Destroy();
+}
+
+TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {
+  BYTE* cell = static_cast<BYTE*>(pool.Alloc(64));
+  EXPECT_TRUE(pool.IsCarvedCell(cell));
+  EXPECT_FALSE(pool.IsCarvedCell(cell + 4));
+  EXPECT_FALSE(pool.IsCarvedCell(cell - 64)) << "not carved yet";
+  EXPECT_FALSE(pool.IsCarvedCell(RegionStart(1))) << "the region's header";
+  EXPECT_FALSE(pool.IsCarvedCell(RegionEnd(5) - 32)) << "a class never used";
+  int local = 0;
+  EXPECT_FALSE(pool.IsCarvedCell(&local));
+  EXPECT_EQ(pool.ClassOf(&local), -1);
+  EXPECT_EQ(pool.ClassOf(pool.Base() + 32 * 0x200000), -1) << "the reservation's tail";
+  EXPECT_FALSE(pool.IsCarvedCell(RegionEnd(2))) << "the gap at the region's end";
+}
+
+}  // namespace

@@ -41,8 +41,35 @@ char* CopyPath(const std::string& path) {
   return copy;
 }
 
+// Volumes mounted before the engine starts form their own object tree: the first one became the
+// root and the later ones its children. A volume is deleted only once no object hangs below it,
+// so deleting one never takes other mounted volumes with it.
+std::vector<vqeCVolume*>& Waiting() {
+  static std::vector<vqeCVolume*> waiting;
+  return waiting;
+}
+
+void DeleteWhenChildless(vqeCVolume* volume) {
+  vqeCObject* parent = volume->GetParent();
+  while (parent && volume->GetChild()) parent->InsertChild(volume->GetChild());
+  if (volume->GetChild())
+    Waiting().push_back(volume);
+  else
+    delete volume;
+  std::vector<vqeCVolume*>& waiting = Waiting();
+  for (size_t i = 0; i < waiting.size();) {
+    if (waiting[i]->GetChild() == nullptr) {
+      delete waiting[i];
+      waiting.erase(waiting.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
 void ReleaseVolume(vqeCVolFile::CVolInfo& info) {
-  delete info.lpVolume;
+  info.lpVolume->Close();
+  DeleteWhenChildless(info.lpVolume);
   vqeMemFree(info.lpszPath);
   info = vqeCVolFile::CVolInfo();
 }
@@ -141,7 +168,7 @@ BOOL MountDefaults() {
 BOOL DismountAll() {
   MountTable& table = Mounts();
   BOOL any = table.count > 0;
-  for (DWORD i = 0; i < table.count; ++i) ReleaseVolume(table.volumes[i]);
+  for (DWORD i = table.count; i-- > 0;) ReleaseVolume(table.volumes[i]);  // children first
   table.count = 0;
   delete table.files;
   table.files = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+// The decoding side of the LZ window: every byte written to the output also goes into a
+// 4096-byte ring that starts out with spaces, and matches copy from the ring. Positions are
+// always taken modulo the ring size, so no input can make a copy leave the ring.
+#include <cstring>
+
+#include "compress_buffers.h"
+#include "compress_lz_window.h"
+
+namespace talvek::compress {
+
+class LzRing {
+ public:
+  // Coding starts behind the spaces, at ringSize - longestMatch.
+  LzRing(ByteWriter& out, int longestMatch) : m_out(out), m_next(kWindowSize - longestMatch) {
+    std::memset(m_ring, 0, sizeof m_ring);
+    std::memset(m_ring, ' ', static_cast<size_t>(m_next));
+  }
+
+  bool Put(BYTE value) {
+    if (!m_out.Put(value)) return false;
+    m_ring[m_next] = value;
+    m_next = (m_next + 1) & kWindowMask;
+    return true;
+  }
+  // Copies length bytes starting at a ring position; a copy may overlap its own output.
+  bool Copy(int position, int length) {
+    for (int k = 0; k < length; k++) {
+      if (!Put(m_ring[(position + k) & kWindowMask])) return false;
+    }
+    return true;
+  }
+  // The ring position `distance` bytes behind the next one.
+  int Behind(int distance) const { return (m_next - distance) & kWindowMask; }
+
+ private:
+  ByteWriter& m_out;
+  BYTE m_ring[kWindowSize];
+  int m_next;
+};
+
+}  // namespace talvek::compress

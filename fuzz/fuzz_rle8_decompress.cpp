@@ -1,0 +1,8 @@
+// Damaged or made-up RLE8 data: the decompressor stays inside its buffers and answers
+// consistently whatever the input.
+#include "decompress_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::CheckDecompressor(vqeDecompressRLE8, data, size);
+  return 0;
+}

@@ -34,7 +34,9 @@ int RunChild(const std::string& program) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AppendedProgram, RunningProgramFindsItsOwnVolume) {
+using AppendedProgram = FreshFolderTest;
+
+TEST_F(AppendedProgram, RunningProgramFindsItsOwnVolume) {
   if (std::getenv(kChildSwitch) == nullptr) {
     // The parent: a copy of this program, named as a program without an extension, with a
     // volume appended to it.

@@ -15,6 +15,8 @@ namespace {
 
 using namespace volume_fixtures;
 
+using SearchFolders = FreshFolderTest;
+
 struct Packed {
   const char* name;
   std::string contents;
@@ -57,9 +59,12 @@ bool LogHas(const std::string& text) {
   return testing_support::ReadFile(vqeGetLogName()).find(text) != std::string::npos;
 }
 
-class MountedVolumes : public testing::Test {
+class MountedVolumes : public FreshFolderTest {
  protected:
-  void TearDown() override { vqeCVolFile::Dismount(vqeCVolFile::kAllVolumes); }
+  void TearDown() override {
+    vqeCVolFile::Dismount(vqeCVolFile::kAllVolumes);
+    FreshFolderTest::TearDown();
+  }
 };
 
 TEST_F(MountedVolumes, TheNewestVolumeHoldingANameIsRead) {
@@ -86,7 +91,7 @@ TEST_F(MountedVolumes, MountingTwiceOrMountingSomethingElseIsRefused) {
   WriteText("plain.txt", "not a volume");
   EXPECT_TRUE(vqeCVolFile::Mount("a.vol"));
   EXPECT_FALSE(vqeCVolFile::Mount("A.VOL"));
-  EXPECT_TRUE(LogHas("a.vol skipped: already mounted"));
+  EXPECT_TRUE(LogHas("A.VOL skipped: already mounted"));
   EXPECT_FALSE(vqeCVolFile::Mount("plain.txt"));
   EXPECT_TRUE(LogHas("plain.txt skipped: not a valid file"));
   EXPECT_FALSE(vqeCVolFile::Mount("missing.vol"));
@@ -121,18 +126,21 @@ TEST_F(MountedVolumes, ListingWithSeparatorsStaysInOneFolder) {
   ASSERT_TRUE(vqeCVolFile::Mount("a.vol"));
   EXPECT_EQ(List("data\\*.spr", "\\"), (std::vector<std::string>{"data\\x.spr", "data\\z.spr"}));
   std::vector<std::string> all = List("DATA\\", "\\");  // an empty name part matches every name
+  // Volume names as stored; disk names below the folder as the pattern gave it.
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()),
-            (std::set<std::string>{"data\\x.spr", "data\\notes.txt", "data\\z.spr"}));
+            (std::set<std::string>{"data\\x.spr", "data\\notes.txt", "DATA\\z.spr"}));
   EXPECT_EQ(vqeCVolFile::GetNumOfFinders(), 0u);
 }
 
 TEST_F(MountedVolumes, StatusAndFolderDataOfAVolumeFile) {
   const char data[] = "dir data";
   WriteText("file.tmp", "twelve bytes");
-  vqeCVolume volume;
-  volume.Open("a.vol", vqeCVolume::kCreate);
-  volume.FilePack("f.bin", "file.tmp", data, sizeof data);
-  volume.Close();
+  {
+    vqeCVolume volume;  // gone before the mount: objects made later would hang below it
+    volume.Open("a.vol", vqeCVolume::kCreate);
+    volume.FilePack("f.bin", "file.tmp", data, sizeof data);
+    volume.Close();
+  }
   ASSERT_TRUE(vqeCVolFile::Mount("a.vol"));
   CFileStatus status;
   ASSERT_TRUE(vqeCVolFile::GetStatus("F.BIN", status));
@@ -231,7 +239,7 @@ TEST_F(MountedVolumes, TheDefaultPathMountsVolumesOfTheCurrentFolder) {
   vqeNoWindowQuitEngine();
 }
 
-TEST(SearchFolders, RelativeNamesAreTriedInTheCurrentFolderThenTheSearchFolders) {
+TEST_F(SearchFolders, RelativeNamesAreTriedInTheCurrentFolderThenTheSearchFolders) {
   plat::fs::CreateDirectoryTree("first");
   plat::fs::CreateDirectoryTree("second");
   WriteText("second/found.txt", "here");

@@ -12,6 +12,10 @@ namespace {
 
 using namespace volume_fixtures;
 
+using VolumeHeader = FreshFolderTest;
+using VolumeBlocks = FreshFolderTest;
+using DamagedBlocks = FreshFolderTest;
+
 void MakeVolume(const char* path, int packType, const Bytes& contents) {
   WriteBytes("content.bin", contents);
   vqeCVolume volume;
@@ -20,7 +24,7 @@ void MakeVolume(const char* path, int packType, const Bytes& contents) {
   volume.Close();
 }
 
-TEST(VolumeHeader, ChangingAnyCheckedByteFailsTheCrc) {
+TEST_F(VolumeHeader, ChangingAnyCheckedByteFailsTheCrc) {
   MakeVolume("v.vol", 2, RepetitiveText(5000));
   const Bytes good = ReadBytes("v.vol");
   ASSERT_EQ(vqeCVolume::IsReadable("v.vol"), 1);
@@ -36,7 +40,7 @@ TEST(VolumeHeader, ChangingAnyCheckedByteFailsTheCrc) {
   EXPECT_EQ(vqeCVolume::IsReadable("bad.vol"), 0);
 }
 
-TEST(VolumeHeader, VersionsUpTo10999AreAccepted) {
+TEST_F(VolumeHeader, VersionsUpTo10999AreAccepted) {
   struct VersionCase {
     uint16_t version;
     int readable;
@@ -52,7 +56,7 @@ TEST(VolumeHeader, VersionsUpTo10999AreAccepted) {
   }
 }
 
-TEST(VolumeHeader, FieldsLieWhereTheFormatSays) {
+TEST_F(VolumeHeader, FieldsLieWhereTheFormatSays) {
   MakeVolume("v.vol", 2, RepetitiveText(5000));
   Bytes file = ReadBytes("v.vol");
   const uint8_t* h = file.data() + file.size() - 64;
@@ -76,7 +80,7 @@ TEST(VolumeHeader, FieldsLieWhereTheFormatSays) {
   EXPECT_EQ(plat::fs::UnixSeconds(times.lastWrite), plat::fs::UnixSeconds(header.ftClosed));
 }
 
-TEST(VolumeBlocks, RandomDataIsStoredWithItsCrc) {
+TEST_F(VolumeBlocks, RandomDataIsStoredWithItsCrc) {
   Bytes random = RandomBytes(30000, 11);
   MakeVolume("v.vol", 3, random);
   Bytes file = ReadBytes("v.vol");
@@ -92,7 +96,7 @@ TEST(VolumeBlocks, RandomDataIsStoredWithItsCrc) {
   EXPECT_EQ(volume.FileTest("content.bin", &problem), 1) << static_cast<const char*>(problem);
 }
 
-TEST(VolumeBlocks, CompressibleDataIsDeflated) {
+TEST_F(VolumeBlocks, CompressibleDataIsDeflated) {
   Bytes text = RepetitiveText(100000);
   MakeVolume("v.vol", 2, text);
   Bytes file = ReadBytes("v.vol");
@@ -105,7 +109,7 @@ TEST(VolumeBlocks, CompressibleDataIsDeflated) {
   EXPECT_EQ(inflated, text);
 }
 
-TEST(VolumeBlocks, StoredBlocksAreFramedAndPlainFilesReadWhole) {
+TEST_F(VolumeBlocks, StoredBlocksAreFramedAndPlainFilesReadWhole) {
   WriteText("plain.txt", "no block header here");
   CFile plain("plain.txt", CFile::modeRead);
   void* stream = vqeCVolume::LowLevelConnectTo(plain.m_hFile, 1, 2);
@@ -131,9 +135,10 @@ TEST(VolumeBlocks, StoredBlocksAreFramedAndPlainFilesReadWhole) {
 }
 
 // A volume whose directory is stored plainly, so a test can damage single fields of it.
-class DamagedVolume : public testing::Test {
+class DamagedVolume : public FreshFolderTest {
  protected:
   void SetUp() override {
+    FreshFolderTest::SetUp();
     MakeVolume("good.vol", 0, RepetitiveText(20000));
     good_ = ReadBytes("good.vol");
     size_t headerAt = good_.size() - 64;
@@ -200,7 +205,7 @@ TEST_F(DamagedVolume, EveryDamageFailsCleanly) {
   EXPECT_EQ(Outcome(good_), 0);
 }
 
-TEST(DamagedBlocks, GarbledCompressedDataFailsToReadAndFailsTheTest) {
+TEST_F(DamagedBlocks, GarbledCompressedDataFailsToReadAndFailsTheTest) {
   MakeVolume("v.vol", 3, RepetitiveText(100000));
   Bytes file = ReadBytes("v.vol");
   uint32_t packed = U32(file, 4);
@@ -216,7 +221,7 @@ TEST(DamagedBlocks, GarbledCompressedDataFailsToReadAndFailsTheTest) {
   EXPECT_FALSE(plat::fs::Exists("out.bin"));  // no half-written file stays
 }
 
-TEST(DamagedBlocks, AStoredBlockWhoseDataChangedFailsItsCrc) {
+TEST_F(DamagedBlocks, AStoredBlockWhoseDataChangedFailsItsCrc) {
   MakeVolume("v.vol", 3, RandomBytes(5000, 5));
   Bytes file = ReadBytes("v.vol");
   file[12 + 100] ^= 1;

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "talvek/exception.h"
+#include "talvek/plat/env.h"
+#include "talvek/plat/fs.h"
 #include "talvek/volume.h"
 
 namespace volume_fixtures {
@@ -82,5 +86,18 @@ inline DWORD RaisedCode(const std::function<void()>& action) {
   }
   return 0;
 }
+
+// Every test works in a folder of its own below the sandbox, so tests that run in one process do
+// not see each other's files.
+class FreshFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string folder = plat::env::SandboxRoot() + "/" + test->test_suite_name() + "." + test->name();
+    ASSERT_TRUE(plat::fs::CreateDirectoryTree(folder));
+    ASSERT_TRUE(plat::fs::SetCurrentDirectory(folder));
+  }
+  void TearDown() override { plat::fs::SetCurrentDirectory(plat::env::SandboxRoot()); }
+};
 
 }  // namespace volume_fixtures

@@ -11,9 +11,12 @@ namespace {
 
 using namespace volume_fixtures;
 
-class VolumeRoundTrip : public testing::Test {
+using VolumeTimes = FreshFolderTest;
+
+class VolumeRoundTrip : public FreshFolderTest {
  protected:
   void SetUp() override {
+    FreshFolderTest::SetUp();
     plat::fs::CreateDirectoryTree("src/data/sub");
     text_ = RepetitiveText(200000);
     random_ = RandomBytes(70000, 7);
@@ -232,7 +235,7 @@ TEST_F(VolumeRoundTrip, CreateAndPackFailuresRaiseTheEngineException) {
             VQE_ERR_FILE_OPEN_READ);
 }
 
-TEST(VolumeTimes, CalendarTimesBecomeFileTimes) {
+TEST_F(VolumeTimes, CalendarTimesBecomeFileTimes) {
   FILETIME time{};
   CTime epoch(0);
   vqeCVolume::CTimeToFileTime(&epoch, &time);

@@ -9,6 +9,8 @@ namespace {
 
 using namespace volume_fixtures;
 
+using UnpackSafety = FreshFolderTest;
+
 // A volume whose one entry claims the given source path.
 void MakeVolumeWithSource(const char* source) {
   WriteText("payload.txt", "payload");
@@ -22,7 +24,7 @@ void MakeVolumeWithSource(const char* source) {
   volume.Close();
 }
 
-TEST(UnpackSafety, PathsLeavingTheDestinationAreRefused) {
+TEST_F(UnpackSafety, PathsLeavingTheDestinationAreRefused) {
   const char* refused[] = {"a\\..\\..\\escaped.txt", "a/../../escaped.txt", "/tmp/escaped.txt",
                            "\\escaped.txt", "C:\\escaped.txt", "\\\\server\\escaped.txt"};
   plat::fs::CreateDirectoryTree("jail/out");
@@ -38,7 +40,7 @@ TEST(UnpackSafety, PathsLeavingTheDestinationAreRefused) {
   }
 }
 
-TEST(UnpackSafety, RelativeAndDotPrefixedPathsLandInsideTheDestination) {
+TEST_F(UnpackSafety, RelativeAndDotPrefixedPathsLandInsideTheDestination) {
   struct Accepted {
     const char* source;
     const char* target;

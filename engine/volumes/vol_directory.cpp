@@ -6,10 +6,6 @@
 
 namespace talvek::vol {
 
-bool DirEntry::IsValid() const { return (flags & kEntryValid) != 0; }
-bool DirEntry::IsFile() const { return (flags & kEntryFile) != 0; }
-bool DirEntry::HasBlock() const { return IsFile() && length > 0 && block != kNoPosition; }
-
 void EncodeEntry(const DirEntry& entry, uint8_t out[36]) {
   PutU32(out, (entry.number & kMaxEntryNumber) | static_cast<uint32_t>(entry.flags) << 24);
   PutU32(out + 4, entry.block);

@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "talvek/volume.h"
+
 namespace talvek::vol {
 
-struct DirEntry {
-  uint32_t number = 0;       // order of packing (24 bits)
-  uint8_t flags = 0;         // kEntryValid, kEntryFile, kEntryDirData, kEntryAttribute
-  uint32_t block = 0;        // block header position relative to the volume start, or kNoPosition
-  uint32_t name = 0;         // offsets into the name pool
-  uint32_t dirData = 0;      // kNoPosition when none
-  uint32_t source = 0;
-  uint32_t length = 0;
-  uint32_t attribute = 0;    // low byte: system file attributes
-  uint64_t time = 0;         // last write, as a file time (UTC)
-
-  bool IsValid() const;
-  bool IsFile() const;
-  bool HasBlock() const;
-};
+// DirEntry is public (talvek/volume.h): tools list and check entries.
 
 class Directory {
  public:

@@ -147,6 +147,8 @@ void vqeCVolume::Close() {
   ReleaseAll();
 }
 
+void vqeCVolume::Abort() { ReleaseAll(); }
+
 void vqeCVolume::ReleaseAll() {
   State& state = *m_State;
   state.stream = LowLevelDisconnect(state.stream);

@@ -82,7 +82,11 @@ bool vqeCVolume::CheckStored(const CBlockInfo& block, CString* problem) const {
 int vqeCVolume::FileTest(const char* name, CString* problem) const {
   const DirEntry* entry = FindEntry(name);
   if (entry == nullptr) return Problem(problem, "not in the volume");
-  if (!entry->HasBlock()) return 1;
+  return FileTestEntry(entry, problem);
+}
+
+int vqeCVolume::FileTestEntry(const DirEntry* entry, CString* problem) const {
+  if (entry == nullptr || !entry->HasBlock()) return 1;
   CBlockInfo block;
   if (!GetBlockInfo(entry, &block)) return Problem(problem, "the block header is damaged");
   if (block.dwLength != entry->length)

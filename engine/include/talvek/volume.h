@@ -12,8 +12,32 @@
 #include "talvek/plat/win32.h"
 
 namespace talvek::vol {
+
+// One entry of a volume's directory, as it is stored (36 bytes, little-endian).
+struct DirEntry {
+  static constexpr uint8_t kValid = 0x01;
+  static constexpr uint8_t kFile = 0x02;       // clear for a folder
+  static constexpr uint8_t kDirData = 0x04;    // folder data in the name pool
+  static constexpr uint8_t kAttribute = 0x08;  // the attribute byte is valid
+  static constexpr uint32_t kNoBlock = 0xFFFFFFFFu;
+
+  uint32_t number = 0;     // order of packing (24 bits)
+  uint8_t flags = 0;
+  uint32_t block = 0;      // block header position relative to the volume start, or kNoBlock
+  uint32_t name = 0;       // offsets into the name pool
+  uint32_t dirData = 0;    // kNoBlock when none
+  uint32_t source = 0;
+  uint32_t length = 0;
+  uint32_t attribute = 0;  // low byte: FILE_ATTRIBUTE_*
+  uint64_t time = 0;       // last write, as a file time (UTC)
+
+  bool IsValid() const { return (flags & kValid) != 0; }
+  bool IsFile() const { return (flags & kFile) != 0; }
+  bool HasBlock() const { return IsFile() && length > 0 && block != kNoBlock; }
+};
+
 class Directory;
-struct DirEntry;
+
 }  // namespace talvek::vol
 
 class TALVEK_API vqeCVolume : public vqeCObject {
@@ -74,6 +98,8 @@ class TALVEK_API vqeCVolume : public vqeCObject {
   void Open(const char* path, DWORD mode, int packType = kPackNormal);
   // Writes the directory and the header when writing; releases everything.
   void Close();
+  // Releases everything without writing anything more (after a failure while writing).
+  void Abort();
   int IsOpen() const { return m_iMode != -1; }
   int GetMode() const { return m_iMode; }
 
@@ -96,6 +122,7 @@ class TALVEK_API vqeCVolume : public vqeCObject {
   const talvek::vol::DirEntry* FindEntry(const char* name) const;
   int GetBlockInfo(const talvek::vol::DirEntry* entry, CBlockInfo* info) const;
   int FileTest(const char* name, CString* problem) const;
+  int FileTestEntry(const talvek::vol::DirEntry* entry, CString* problem) const;
   // Where the entry's block starts in the file (the volume start added); all bits set for none.
   uint64_t GetBlockPosition(const talvek::vol::DirEntry* entry) const;
   uint64_t GetVolumeStart() const { return m_qwStart; }

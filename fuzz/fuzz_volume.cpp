@@ -46,7 +46,7 @@ void WriteInput(const uint8_t* data, size_t size) {
   std::remove(kVolume);
   std::FILE* file = std::fopen(kVolume, "wb");
   if (file == nullptr) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
 }
 

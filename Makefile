@@ -33,5 +33,9 @@ test-asan: deps
 bench: build
 	@cmake --build $(BUILD) --target run-bench
 
+# Labelled contact sheets of every sprite group and room previews, in $(BUILD)/contact.
+contact: build
+	@cmake --build $(BUILD) --target contact
+
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

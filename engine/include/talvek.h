@@ -6,6 +6,7 @@
 #include "talvek/exception.h"
 #include "talvek/classes.h"
 #include "talvek/system.h"
+#include "talvek/hasharray.h"
 #include "talvek/compress.h"
 #include "talvek/params.h"
 #include "talvek/volume.h"

@@ -1,0 +1,163 @@
+// The engine's hash array against std::unordered_map with a case-insensitive hash, on 50,000
+// file-like names: inserting all of them, and looking each one up (in another letter case). The
+// array is set up as the table of files of the mounted volumes is (1024 places, growing by 1024
+// up to 65535, labels pointing into the directory data); a second array copies its labels into
+// engine memory, as the sprite and INI tables do. The ratios are of CPU time, which a busy machine
+// disturbs less than wall time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "talvek.h"
+
+namespace {
+
+constexpr int kNames = 50000;
+
+const std::vector<std::string>& Names() {
+  static const std::vector<std::string> names = [] {
+    static const char* const kFolders[] = {"data", "levels\\level07", "sprites", "sound\\fx",
+                                           "music", "install\\pictures"};
+    static const char* const kStems[] = {"sprWybuchBig", "t_dzialkoUp", "pocisk_uderza",
+                                         "OCWybuch", "lista_spr", "level_bin", "track"};
+    static const char* const kExtensions[] = {".pcx", ".wav", ".dat", ".ogg", ".bmp"};
+    std::vector<std::string> list;
+    for (int i = 0; i < kNames; ++i)
+      list.push_back(std::string(kFolders[i % 6]) + "\\" + kStems[(i / 6) % 7] +
+                     std::to_string(i) + kExtensions[(i / 42) % 5]);
+    return list;
+  }();
+  return names;
+}
+
+// The same names with every letter's case flipped, so that the case folding is exercised.
+const std::vector<std::string>& Queries() {
+  static const std::vector<std::string> queries = [] {
+    std::vector<std::string> list = Names();
+    for (std::string& name : list)
+      for (char& ch : name)
+        if (ch >= 'a' && ch <= 'z') ch -= 32;
+        else if (ch >= 'A' && ch <= 'Z') ch += 32;
+    return list;
+  }();
+  return queries;
+}
+
+char Fold(char ch) { return ch >= 'A' && ch <= 'Z' ? ch + 32 : ch; }
+
+struct FoldedHash {
+  size_t operator()(const std::string& text) const {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the folded letters
+    for (char ch : text) hash = (hash ^ static_cast<unsigned char>(Fold(ch))) * 1099511628211ull;
+    return hash;
+  }
+};
+
+struct FoldedEqual {
+  bool operator()(const std::string& a, const std::string& b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+  }
+};
+
+using FoldedMap = std::unordered_map<std::string, int, FoldedHash, FoldedEqual>;
+
+void FillArray(vqeCHashArray<int>& array, DWORD flags) {
+  array.Create(1024, flags, 1024, 65535);
+  int index = 0;
+  for (const std::string& name : Names()) *array.FromHandle(array.Add(name.c_str())) = index++;
+}
+
+void FillMap(FoldedMap& map) {
+  int index = 0;
+  for (const std::string& name : Names()) map.emplace(name, index++);
+}
+
+void BM_HashArrayInsert(benchmark::State& state, DWORD flags) {
+  for (auto _ : state) {
+    vqeCHashArray<int> array;
+    FillArray(array, flags);
+    benchmark::DoNotOptimize(array.GetCount());
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void BM_UnorderedMapInsert(benchmark::State& state) {
+  for (auto _ : state) {
+    FoldedMap map;
+    FillMap(map);
+    benchmark::DoNotOptimize(map.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void BM_HashArrayLookup(benchmark::State& state, DWORD flags) {
+  vqeCHashArray<int> array;
+  FillArray(array, flags);
+  for (auto _ : state) {
+    long sum = 0;
+    for (const std::string& query : Queries()) sum += *array.Lookup(query.c_str());
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void BM_UnorderedMapLookup(benchmark::State& state) {
+  FoldedMap map;
+  FillMap(map);
+  for (auto _ : state) {
+    long sum = 0;
+    for (const std::string& query : Queries()) sum += map.find(query)->second;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+BENCHMARK_CAPTURE(BM_HashArrayInsert, VolumeFiles, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayInsert, OwnedLabels, VQE_HASH_OWN_LABELS)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnorderedMapInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayLookup, VolumeFiles, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HashArrayLookup, OwnedLabels, VQE_HASH_OWN_LABELS)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnorderedMapLookup)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration so the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintRatio(const char* what, const char* array, const char* map) const {
+    auto a = times_.find(array), m = times_.find(map);
+    if (a == times_.end() || m == times_.end() || a->second <= 0) return;
+    std::printf("%s: std::unordered_map / vqeCHashArray CPU time = %.2f (above 1: the hash array is faster)\n",
+                what, m->second / a->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("insert", "BM_HashArrayInsert/VolumeFiles", "BM_UnorderedMapInsert");
+  reporter.PrintRatio("lookup", "BM_HashArrayLookup/VolumeFiles", "BM_UnorderedMapLookup");
+  reporter.PrintRatio("insert, owned labels", "BM_HashArrayInsert/OwnedLabels",
+                      "BM_UnorderedMapInsert");
+  reporter.PrintRatio("lookup, owned labels", "BM_HashArrayLookup/OwnedLabels",
+                      "BM_UnorderedMapLookup");
+  benchmark::Shutdown();
+  return 0;
+}

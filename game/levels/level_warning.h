@@ -1,0 +1,5 @@
+#pragma once
+// A problem with a level's data: a warning box that never stops the game.
+#include <string>
+
+void ShowLevelWarning(const std::string& text);

@@ -77,6 +77,7 @@ class LevelPlan {
   int MaxDiff() const { return maxDiff_; }
   const std::vector<int>& Candidates() const { return candidates_; }
   int UpgradeCellFlag() const { return upgradeCellFlag_; }
+  void SetUpgradeCellFlag(int flag) { upgradeCellFlag_ = flag; }
   int CurrentGroup() const { return currentGroup_; }
   int CurrentRow() const { return currentRow_; }
   int CurrentColumn() const { return currentColumn_; }

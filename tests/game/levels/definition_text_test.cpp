@@ -12,6 +12,8 @@ struct SplitCase {
   Tokens tokens;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class SplitDefinitionLineTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitDefinitionLineTest, GivesTheTokens) {
@@ -39,6 +41,8 @@ struct NumberCase {
   const char* text;
   int value;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadDefinitionNumberTest : public testing::TestWithParam<NumberCase> {};
 

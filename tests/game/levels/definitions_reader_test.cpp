@@ -73,6 +73,8 @@ struct StartCase {
   int row, column;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 class StartCellTest : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartCellTest, GoesToTheWorld) {
@@ -102,6 +104,8 @@ struct DifficultyRangeCase {
   const char* levelBin;
   int minDiff, maxDiff;
 };
+
+void PrintTo(const DifficultyRangeCase& c, std::ostream* os) { *os << c.name; }
 
 class DifficultyRangeTest : public testing::TestWithParam<DifficultyRangeCase> {};
 

@@ -23,6 +23,8 @@ struct FlagCase {
   int flags;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
 class WallFlagsTest : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(WallFlagsTest, AreSetByTheKeywords) {
@@ -89,6 +91,8 @@ struct NumberCase {
   const char* token;
   int x;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class WallNumberTest : public testing::TestWithParam<NumberCase> {};
 

@@ -344,15 +344,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "t_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\n"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
-TEST(PieceRules, SaverAndCountedItemsKeepTheirEmittedCounts) {
-  LevelPlan plan;
-  ReadPlan(plan, std::string(kTypes) + "walls:\nsaver walls t_saver\nkey walls t_key\n", kOpen.levelBin);
-  plan.SetCurrentGroup(0);
-  plan.SelectWallsByName("saver");
-  level_tests::Emit(plan, 1, 1, 0);
-  EXPECT_EQ(plan.Wall(0).emittedCount + plan.Wall(1).emittedCount, 1);
-  level_tests::Emit(plan, 1, 1, 0);
-  EXPECT_EQ(plan.Wall(0).emittedCount + plan.Wall(1).emittedCount, 2);
+TEST(PieceRules, ASaverEndsAtOneAndAKeyCountsOnAcrossRequests) {
+  for (auto [type, count] : {std::pair{"t_saver", 1}, std::pair{"t_key", 2}}) {
+    LevelPlan plan;
+    ReadPlan(plan, std::string(kTypes) + "walls:\nw walls " + type + "\n", kOpen.levelBin);
+    plan.SetCurrentGroup(0);
+    level_tests::Emit(plan, 1, 1, 0);
+    level_tests::Emit(plan, 1, 1, 0);
+    EXPECT_EQ(plan.Wall(0).emittedCount, count) << type;
+  }
 }
 
 TEST(PieceRules, UpgradeCellFlagIsConsumedByTheMakerItPlaces) {
@@ -383,15 +383,15 @@ TEST(PieceRules, GeneratorWritesBarriersEvenWhenTheirTypeIsMissing) {
 }
 
 TEST(PieceRules, RandomFrameCountsAsUsedOnlyForAOneFrameSprite) {
-  LevelPlan plan;
-  RecordingWorld world;
-  world.frames["many"] = 4;
-  world.frames["one"] = 1;
-  ReadPlan(plan, std::string(kTypes) + "walls:\nmany walls t_rand\none walls t_rand\n", kOpen.levelBin, &world);
-  plan.SetCurrentGroup(0);
-  for (int i = 0; i < 6; ++i) level_tests::Emit(plan, 1, 1, 0);
-  EXPECT_FLOAT_EQ(plan.Wall(0).usageCount, 0.0f);
-  EXPECT_GE(plan.Wall(1).usageCount, 1.0f);
+  for (auto [frames, usage] : {std::pair{4, 0.0f}, std::pair{1, 3.0f}}) {
+    LevelPlan plan;
+    RecordingWorld world;
+    world.frames["w"] = frames;
+    ReadPlan(plan, std::string(kTypes) + "walls:\nw walls t_rand\n", kOpen.levelBin, &world);
+    plan.SetCurrentGroup(0);
+    for (int i = 0; i < 3; ++i) level_tests::Emit(plan, 1, 1, 0);
+    EXPECT_FLOAT_EQ(plan.Wall(0).usageCount, usage) << frames << " frames";
+  }
 }
 
 TEST(PieceRules, RandomFrameOfAnUnknownSpriteIsFrameZeroWithOneWarning) {

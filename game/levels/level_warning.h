@@ -3,3 +3,5 @@
 #include <string>
 
 void ShowLevelWarning(const std::string& text);
+// Warnings shown since the program started (tools refuse data that gave any).
+int LevelWarningCount();

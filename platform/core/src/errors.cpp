@@ -42,9 +42,16 @@ constexpr CodeText kTexts[] = {
      "An attempt was made to move the file pointer before the beginning of the file."},
     {ERROR_DIR_NOT_EMPTY, "The directory is not empty."},
     {ERROR_ALREADY_EXISTS, "Cannot create a file when that file already exists."},
+    {ERROR_BAD_PATHNAME, "The specified path is invalid."},
+    {ERROR_BAD_EXE_FORMAT, "The program is not a valid application."},
     {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long."},
     {ERROR_MORE_DATA, "More data is available."},
     {ERROR_NO_MORE_ITEMS, "No more data is available."},
+    {ERROR_DIRECTORY, "The directory name is invalid."},
+    {ERROR_CANTOPEN, "Could not open the configuration registry key."},
+    {ERROR_CANTREAD, "Could not read the configuration registry key."},
+    {ERROR_CANTWRITE, "Could not write the configuration registry key."},
+    {ERROR_REGISTRY_CORRUPT, "The configuration registry database is corrupt."},
     {ERROR_KEY_DELETED, "Illegal operation attempted on a registry key that has been marked for deletion."},
 };
 
@@ -86,6 +93,7 @@ DWORD FromErrno(int error, bool parentMissing, bool directory) {
     case EROFS: return ERROR_WRITE_PROTECT;
     case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case ENOEXEC: return ERROR_BAD_EXE_FORMAT;
     default: return ERROR_GEN_FAILURE;
   }
 }

@@ -55,7 +55,7 @@ uint32_t DecodeUtf8(std::string_view text, size_t& pos) {
   return code;
 }
 
-std::array<unsigned char, 256> BuildFoldTable() {
+constexpr std::array<unsigned char, 256> BuildFoldTable() {
   std::array<unsigned char, 256> table{};
   for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
   for (int c = 'A'; c <= 'Z'; ++c) table[c] = static_cast<unsigned char>(c + 32);
@@ -69,7 +69,8 @@ std::array<unsigned char, 256> BuildFoldTable() {
   return table;
 }
 
-const std::array<unsigned char, 256> kFold = BuildFoldTable();
+// Built at compile time, so folding works in code that runs during static initialisation.
+constexpr std::array<unsigned char, 256> kFold = BuildFoldTable();
 
 ClassicRandom g_processRandom;
 

@@ -31,7 +31,7 @@ TALVEK_API int Rand();
 // A generator of its own, for code that must not disturb the process generator.
 class ClassicRandom {
  public:
-  explicit ClassicRandom(uint32_t seed = 1) : state_(seed) {}
+  constexpr explicit ClassicRandom(uint32_t seed = 1) : state_(seed) {}
   void Seed(uint32_t seed) { state_ = seed; }
   int Next() {
     state_ = state_ * 214013u + 2531011u;

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   size_t split = input.find('\0');
   std::string_view types = input.substr(0, split);
-  std::string_view levelBin = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+  std::string_view levelBin =
+      split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
   Text typesText, levelBinText;
   typesText.load_from_memory(types, "types");
   levelBinText.load_from_memory(levelBin, "level_bin");

@@ -10,7 +10,8 @@ constexpr int kNewWallWeight = 100;
 constexpr int kUsedWallWeight = 30;
 
 bool Uses(const MapCell* cell, int wall) {
-  return cell && std::find(cell->usedWalls.begin(), cell->usedWalls.end(), wall) != cell->usedWalls.end();
+  return cell &&
+         std::find(cell->usedWalls.begin(), cell->usedWalls.end(), wall) != cell->usedWalls.end();
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void LevelPlan::SearchCandidates(int sideCode, int group) {
     WallDef& wall = walls_[static_cast<size_t>(i)];
     if ((wall.flags & sideCode) != sideCode || wall.group != group) continue;
     int flags = currentCellFlags_;
-    if ((flags & wall.must) != wall.must || (flags & wall.notAll) == wall.notAll || (flags & wall.nor))
+    if ((flags & wall.must) != wall.must || (flags & wall.notAll) == wall.notAll ||
+        (flags & wall.nor))
       continue;
     int region = AdmittingRegion(wall);
     if (region < 0) continue;
@@ -56,7 +58,8 @@ int LevelPlan::AdmittingRegion(const WallDef& wall) const {
 bool LevelPlan::UsedByNeighbour(int wallIndex) const {
   if (!(currentCellFlags_ & NO_CELL_LEFT) && Uses(Cell(currentRow_, currentColumn_ - 1), wallIndex))
     return true;
-  return !(currentCellFlags_ & NO_CELL_ABOVE) && Uses(Cell(currentRow_ - 1, currentColumn_), wallIndex);
+  return !(currentCellFlags_ & NO_CELL_ABOVE) &&
+         Uses(Cell(currentRow_ - 1, currentColumn_), wallIndex);
 }
 
 // Walls not used yet in this level weigh more than used ones, so a level shows its variety.

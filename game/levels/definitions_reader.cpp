@@ -10,7 +10,8 @@
 
 namespace {
 
-void CopyNames(Text& text, const char* key, std::vector<std::string>& names, const std::string& file) {
+void CopyNames(Text& text, const char* key, std::vector<std::string>& names,
+               const std::string& file) {
   int count = text.size(key);
   for (int i = 0; i < count; ++i) {
     if (static_cast<int>(names.size()) == kMaxTypeNames) {

@@ -51,7 +51,8 @@ bool LevelPlan::SelectWallsByName(const char* name) {
   candidates_.clear();
   if (!name) return false;
   for (size_t i = 0; i < walls_.size(); ++i)
-    if (plat::text::CompareNoCase(walls_[i].name, name) == 0) candidates_.push_back(static_cast<int>(i));
+    if (plat::text::CompareNoCase(walls_[i].name, name) == 0)
+      candidates_.push_back(static_cast<int>(i));
   return !candidates_.empty();
 }
 

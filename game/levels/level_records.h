@@ -25,10 +25,10 @@ constexpr int WALL_SIDE_LEFT = 0x2000;
 constexpr int kMaxWalls = 201;
 constexpr int kMaxTypeNames = 101;
 constexpr int kMaxWallRegions = 11;
-constexpr int kMapCapacity = 101;     // rows and columns of the cell grid
-constexpr int kMapRowLength = 100;    // characters of one map row
-constexpr int kWrittenRows = 100;     // rows the level file covers
-constexpr int kMaxAreaNumber = 30;    // t_wall%d and t_Reg%d run from 0 to this
+constexpr int kMapCapacity = 101;          // rows and columns of the cell grid
+constexpr int kMapRowLength = 100;         // characters of one map row
+constexpr int kWrittenRows = 100;          // rows the level file covers
+constexpr int kMaxAreaNumber = 30;         // t_wall%d and t_Reg%d run from 0 to this
 constexpr int kComputedDifficulty = 9999;  // "s=" default: the difficulty comes from the distance
 
 // Where on the map, and at which difficulty, a wall may be used.
@@ -45,18 +45,18 @@ struct WallRegion {
 
 // One line of the "walls" key: a wall piece, a picture or an object template.
 struct WallDef {
-  std::string name;          // also the sprite name written for it
-  float usageCount = 0.0f;   // picks over the whole level
-  int emittedCount = 0;      // objects written, for the counted types
+  std::string name;         // also the sprite name written for it
+  float usageCount = 0.0f;  // picks over the whole level
+  int emittedCount = 0;     // objects written, for the counted types
   int flags = 0;
   int x = 0, y = 0;
   int s = kComputedDifficulty;
   int aux1 = 0, aux2 = 0;
-  int group = 0;             // TYPE_MAIN index
-  int primitiveType = 0;     // TYPE_PRIMITIVE index
+  int group = 0;                           // TYPE_MAIN index
+  int primitiveType = 0;                   // TYPE_PRIMITIVE index
   int must = 0, notAll = 0xFFFF, nor = 0;  // masks over a cell's neighbour flags
-  int lastRegion = -1;       // -1 while only region 0 (from the line) counts
-  int currentRegion = 0;     // the region that admitted the cell being written
+  int lastRegion = -1;                     // -1 while only region 0 (from the line) counts
+  int currentRegion = 0;                   // the region that admitted the cell being written
   WallRegion regions[kMaxWallRegions];
 };
 

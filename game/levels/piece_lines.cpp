@@ -43,18 +43,25 @@ void LevelPlan::EmitPiece(int sideCode) {
     return;
   }
   int chosen = PickCandidate();
-  if (MapCell* cell = CellAt(currentRow_, currentColumn_))
-    cell->usedWalls.push_back(chosen);
+  if (MapCell* cell = CellAt(currentRow_, currentColumn_)) cell->usedWalls.push_back(chosen);
   WallDef& wall = walls_[static_cast<size_t>(chosen)];
   wall.usageCount += 1.0f;
   WritePieceLines(wall);
 }
 
 void LevelPlan::WritePieceLines(WallDef& wall) {
-  PieceContext c{*this,     output_,   wall,      currentCellFlags_,
-                 upgradeCellFlag_, PrimitiveTypeName(wall.primitiveType),
-                 wall.x,    wall.y,    wall.aux1, wall.aux2,
-                 (wall.flags & WALL_MARKED) ? 1 : 0, wall.s};
+  PieceContext c{*this,
+                 output_,
+                 wall,
+                 currentCellFlags_,
+                 upgradeCellFlag_,
+                 PrimitiveTypeName(wall.primitiveType),
+                 wall.x,
+                 wall.y,
+                 wall.aux1,
+                 wall.aux2,
+                 (wall.flags & WALL_MARKED) ? 1 : 0,
+                 wall.s};
   if (c.s == kComputedDifficulty && plat::text::CompareNoCase(c.type, "t_anim") != 0)
     c.s = Difficulty(wall.regions[wall.currentRegion]);
   if (PieceRule rule = FindPieceRule(c.type))

@@ -67,8 +67,9 @@ void LevelPlan::ReadRegions(Text& levelBin) {
 
 void LevelPlan::AddRegion(WallDef& wall, const WallRegion& region) {
   if (wall.lastRegion + 1 >= kMaxWallRegions) {
-    ShowLevelWarning(levelDirectory_ + "/level_bin: wall \"" + wall.name + "\" is named in more than " +
-                     std::to_string(kMaxWallRegions) + " t_Reg areas; the rest are skipped");
+    ShowLevelWarning(levelDirectory_ + "/level_bin: wall \"" + wall.name +
+                     "\" is named in more than " + std::to_string(kMaxWallRegions) +
+                     " t_Reg areas; the rest are skipped");
     return;
   }
   wall.regions[++wall.lastRegion] = region;

@@ -20,8 +20,10 @@ struct Keyword {
 };
 
 // Spelled as the definition files have always spelled them ("cRigcht" included).
-constexpr Keyword kSideKeywords[] = {
-    {"CUp", WALL_SIDE_TOP}, {"CDown", WALL_SIDE_BOTTOM}, {"CLeft", WALL_SIDE_LEFT}, {"cRigcht", WALL_SIDE_RIGHT}};
+constexpr Keyword kSideKeywords[] = {{"CUp", WALL_SIDE_TOP},
+                                     {"CDown", WALL_SIDE_BOTTOM},
+                                     {"CLeft", WALL_SIDE_LEFT},
+                                     {"cRigcht", WALL_SIDE_RIGHT}};
 constexpr Keyword kOpeningKeywords[] = {
     {"Open", WALL_OPEN}, {"OpenUp", WALL_OPEN}, {"OpenDn", WALL_BELOW_OPENING}, {"M", WALL_MARKED}};
 

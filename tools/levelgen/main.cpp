@@ -26,7 +26,8 @@ bool ReadSeed(const char* text, uint32_t& seed) {
   char* end = nullptr;
   errno = 0;
   unsigned long long value = std::strtoull(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0' || value > UINT32_MAX || text[0] == '-') return false;
+  if (errno != 0 || end == text || *end != '\0' || value > UINT32_MAX || text[0] == '-')
+    return false;
   seed = static_cast<uint32_t>(value);
   return true;
 }

@@ -35,8 +35,10 @@ std::string ActionPlane(const std::string& level, int row, int column) {
   size_t area = level.find(header);
   size_t start = level.find("action_plane:\n", area) + 14;
   size_t end = level.find("\n[", start);
-  std::string lines = level.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  while (!lines.empty() && lines.back() == '\n' && lines.size() > 1 && lines[lines.size() - 2] == '\n')
+  std::string lines =
+      level.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  while (!lines.empty() && lines.back() == '\n' && lines.size() > 1 &&
+         lines[lines.size() - 2] == '\n')
     lines.pop_back();
   return lines;
 }
@@ -58,8 +60,9 @@ const char kRocks[] = "rockLeft walls_skaly CLeft\nrockTop walls_skaly CUp\n";
 TEST(WallsStep, ALocationWithFourNeighboursMakesSixRequestsInOrder) {
   LevelPlan plan;
   ReadPlan(plan, std::string("TYPE_MAIN:\nwalls\n") + kOnePiecePerCode, "lev:\n_N_\nNNN\n_N_\n");
-  EXPECT_EQ(Names(ActionPlane(WriteLevelText(plan), 1, 1)),
-            (std::vector<std::string>{"w0102", "w0104", "w2002", "w2004", "w1002", "w0202", "brak_obj"}));
+  EXPECT_EQ(
+      Names(ActionPlane(WriteLevelText(plan), 1, 1)),
+      (std::vector<std::string>{"w0102", "w0104", "w2002", "w2004", "w1002", "w0202", "brak_obj"}));
 }
 
 TEST(WallsStep, ALoneLocationMakesFourClosedRequests) {
@@ -80,8 +83,9 @@ TEST(WallsStep, WallsSkalyClosesColumnZeroOnTheLeftAndRowZeroOnTop) {
   LevelPlan plan;
   ReadPlan(plan, std::string(kGroups) + kOnePiecePerCode + kRocks, "lev:\nNN\n_N\nN_\n");
   std::string level = WriteLevelText(plan);
-  EXPECT_EQ(Names(ActionPlane(level, 0, 0)),
-            (std::vector<std::string>{"w0102", "w0104", "rockLeft", "rockTop", "w0201", "brak_obj"}));
+  EXPECT_EQ(
+      Names(ActionPlane(level, 0, 0)),
+      (std::vector<std::string>{"w0102", "w0104", "rockLeft", "rockTop", "w0201", "brak_obj"}));
   EXPECT_EQ(Names(ActionPlane(level, 0, 1)),
             (std::vector<std::string>{"w0101", "w2002", "w2004", "rockTop", "w0202", "brak_obj"}));
   EXPECT_EQ(Names(ActionPlane(level, 1, 1)),
@@ -132,11 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Cells, MaskTest,
                          testing::Values(MaskCase{"LeftAndAboveClosed", 0, 0, {2}},
                                          MaskCase{"ClosedBelowAboveRight", 0, 1, {0, 1}},
                                          MaskCase{"ClosedBelowLeftRight", 1, 0, {0, 1}}),
-                         [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MaskCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(SideCodes, AskForEveryBitOfTheCodeAndZeroAsksForAnyWallOfTheGroup) {
   LevelPlan plan;
-  ReadPlan(plan, std::string(kGroups) + "walls:\nclosed cRigcht\nopen cRigcht Open\nboth CUp Open OpenDn\nback back_plane\n",
+  ReadPlan(plan,
+           std::string(kGroups) +
+               "walls:\nclosed cRigcht\nopen cRigcht Open\nboth CUp Open OpenDn\nback back_plane\n",
            "lev:\nN\n");
   plan.SetCurrentGroup(0);
   Emit(plan, 0, 0, WALL_SIDE_RIGHT | WALL_OPEN);
@@ -166,8 +174,8 @@ TEST(Regions, TheLinesRegionLimitsRowsAndColumns) {
   LevelPlan plan;
   ReadPlan(plan, std::string(kGroups) + "walls:\nw x1=1 x2=2 y1=1 y2=1\n", "lev:\nNNNN\nNNNN\n");
   plan.SetCurrentGroup(0);
-  for (auto [row, column, fits] : {std::tuple{1, 1, true}, {1, 2, true}, {0, 1, false}, {1, 3, false},
-                                   {1, 0, false}}) {
+  for (auto [row, column, fits] :
+       {std::tuple{1, 1, true}, {1, 2, true}, {0, 1, false}, {1, 3, false}, {1, 0, false}}) {
     Emit(plan, row, column, 0);
     EXPECT_EQ(!plan.Candidates().empty(), fits) << row << "," << column;
   }
@@ -175,7 +183,8 @@ TEST(Regions, TheLinesRegionLimitsRowsAndColumns) {
 
 TEST(Force, TheFirstForcedWallWinsAndEarlierCandidatesAreDropped) {
   LevelPlan plan;
-  ReadPlan(plan, std::string(kGroups) + "walls:\nplain\nforced FORCE\nlaterForced FORCE\n", "lev:\nN\n");
+  ReadPlan(plan, std::string(kGroups) + "walls:\nplain\nforced FORCE\nlaterForced FORCE\n",
+           "lev:\nN\n");
   plan.SetCurrentGroup(0);
   Emit(plan, 0, 0, 0);
   EXPECT_EQ(plan.Candidates(), (std::vector<int>{1}));
@@ -253,15 +262,16 @@ TEST_P(WeightTest, NeverUsedWallsWeighHundredAndUsedOnesThirty) {
   EXPECT_EQ(Names(Emit(plan, 0, 2, 0)), (std::vector<std::string>{GetParam().second}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, WeightTest,
-    testing::Values(WeightCase{"UsedFirstWallAtR8", 1, "A", "A"},
-                    WeightCase{"NewSecondWallAtR97", 2, "A", "B"},
-                    WeightCase{"NewSecondWallAtTheTopR130", 10, "A", "B"},
-                    WeightCase{"SecondWallAtR101", 19, "B", "B"},
-                    WeightCase{"NewFirstWallAtR80", 20, "B", "A"},
-                    WeightCase{"UsedSecondWallAtR119", 22, "B", "B"}),
-    [](const testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seeds, WeightTest,
+                         testing::Values(WeightCase{"UsedFirstWallAtR8", 1, "A", "A"},
+                                         WeightCase{"NewSecondWallAtR97", 2, "A", "B"},
+                                         WeightCase{"NewSecondWallAtTheTopR130", 10, "A", "B"},
+                                         WeightCase{"SecondWallAtR101", 19, "B", "B"},
+                                         WeightCase{"NewFirstWallAtR80", 20, "B", "A"},
+                                         WeightCase{"UsedSecondWallAtR119", 22, "B", "B"}),
+                         [](const testing::TestParamInfo<WeightCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(Pick, AChosenWallIsRememberedByItsLocationAndCounted) {
   LevelPlan plan;

@@ -22,19 +22,21 @@ TEST_P(SplitDefinitionLineTest, GivesTheTokens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitDefinitionLineTest,
-    testing::Values(
-        SplitCase{"CommasBlanksAndTabs", "sprA, walls\tt_zero  CUp", {"sprA", "walls", "t_zero", "CUp"}},
-        SplitCase{"NoEmptyTokens", ",,a,, ,b,", {"a", "b"}},
-        SplitCase{"SemicolonComment", "x, 10 ; note", {"x", "10"}},
-        SplitCase{"HashCommentInsideAToken", "x=5#y=6", {"x=5"}},
-        SplitCase{"CarriageReturnsVanish", "a\rb\r,c\r", {"ab", "c"}},
-        SplitCase{"EndOfFileCharacter", "a \x1A b", {"a"}},
-        SplitCase{"CommentEndsAtLineFeed", "a;c\nb", {"a", "b"}},
-        SplitCase{"OnlyBlanks", "  ", {}},
-        SplitCase{"Empty", "", {}}),
+    testing::Values(SplitCase{"CommasBlanksAndTabs",
+                              "sprA, walls\tt_zero  CUp",
+                              {"sprA", "walls", "t_zero", "CUp"}},
+                    SplitCase{"NoEmptyTokens", ",,a,, ,b,", {"a", "b"}},
+                    SplitCase{"SemicolonComment", "x, 10 ; note", {"x", "10"}},
+                    SplitCase{"HashCommentInsideAToken", "x=5#y=6", {"x=5"}},
+                    SplitCase{"CarriageReturnsVanish", "a\rb\r,c\r", {"ab", "c"}},
+                    SplitCase{"EndOfFileCharacter", "a \x1A b", {"a"}},
+                    SplitCase{"CommentEndsAtLineFeed", "a;c\nb", {"a", "b"}},
+                    SplitCase{"OnlyBlanks", "  ", {}}, SplitCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(SplitDefinitionLine, NullLineGivesNoTokens) { EXPECT_TRUE(SplitDefinitionLine(nullptr).empty()); }
+TEST(SplitDefinitionLine, NullLineGivesNoTokens) {
+  EXPECT_TRUE(SplitDefinitionLine(nullptr).empty());
+}
 
 struct NumberCase {
   const char* name;

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"EmptyStartCellTakesTheFirstFilledColumn", "lev:\n__N_N\nStartX:\n3\n", 0, 2},
         StartCase{"RowPastTheMapBecomesZero", "lev:\n_N\nNN\nStartY:\n5\nStartX:\n1\n", 0, 1},
         StartCase{"NegativeRowBecomesZero", "lev:\n_N\nNN\nStartY:\n-1\n", 0, 1},
-        StartCase{"RowWithoutCellsKeepsTheGivenColumn", "lev:\nN\n___\nStartY:\n1\nStartX:\n2\n", 1, 2},
+        StartCase{"RowWithoutCellsKeepsTheGivenColumn", "lev:\nN\n___\nStartY:\n1\nStartX:\n2\n", 1,
+                  2},
         StartCase{"HexadecimalValue", "lev:\nNNNNNNNNNNNNNNNNNN\nStartX:\n0x10\n", 0, 16}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
@@ -120,13 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DifficultyRangeTest,
     testing::Values(DifficultyRangeCase{"Defaults", "lev:\nN\n", 0, 10},
                     DifficultyRangeCase{"Given", "lev:\nN\nminDiff:\n2\nmaxDiff:\n7\n", 2, 7},
-                    DifficultyRangeCase{"ExchangedWhenReversed", "lev:\nN\nminDiff:\n8\nmaxDiff:\n2\n", 2, 8},
+                    DifficultyRangeCase{"ExchangedWhenReversed",
+                                        "lev:\nN\nminDiff:\n8\nmaxDiff:\n2\n", 2, 8},
                     DifficultyRangeCase{"OnlyMaximum", "lev:\nN\nmaxDiff:\n4\n", 0, 4}),
-    [](const testing::TestParamInfo<DifficultyRangeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DifficultyRangeCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(ReadDefinitions, SelectWallsByNameFindsEveryWallOfTheNameInTableOrder) {
   LevelPlan plan;
-  ReadPlan(plan, std::string(kTypes) + "walls:\nsprA walls\nsprB walls\nSPRA back_plane\n", "lev:\nN\n");
+  ReadPlan(plan, std::string(kTypes) + "walls:\nsprA walls\nsprB walls\nSPRA back_plane\n",
+           "lev:\nN\n");
   EXPECT_TRUE(plan.SelectWallsByName("spra"));
   EXPECT_EQ(plan.Candidates(), (std::vector<int>{0, 2}));
   EXPECT_FALSE(plan.SelectWallsByName("sprC"));

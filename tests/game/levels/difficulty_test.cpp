@@ -18,8 +18,10 @@ int ThirdNumber(const std::string& line) {
 
 int DifficultyAt(const std::string& levelBin, int row, int column, const char* wall = "w t_zero") {
   LevelPlan plan;
-  ReadPlan(plan, std::string("TYPE_PRIMITIVE:\nt_zero\nt_anim\nTYPE_MAIN:\nwalls\nwalls:\n") + wall + "\n",
-           levelBin);
+  ReadPlan(
+      plan,
+      std::string("TYPE_PRIMITIVE:\nt_zero\nt_anim\nTYPE_MAIN:\nwalls\nwalls:\n") + wall + "\n",
+      levelBin);
   plan.SetCurrentGroup(0);
   return ThirdNumber(Emit(plan, row, column, 0));
 }
@@ -52,14 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
         DifficultyCase{"FarCornerGetsMaxDiff", kFourByFive, 3, 4, 10},
         DifficultyCase{"DistanceTwoPointTwo", kFourByFive, 1, 2, 2 + 3},  // 2.236 * 8 / 5 = 3.58
         DifficultyCase{"DistanceIsMeasuredFromTheStart",
-                       "lev:\nNNNNN\nNNNNN\nNNNNN\nNNNNN\nStartX:\n4\nStartY:\n3\nmaxDiff:\n5\n", 0, 0, 5},
-        DifficultyCase{"StartInTheMiddle", "lev:\nNNNNN\nNNNNN\nNNNNN\nNNNNN\nStartX:\n2\nStartY:\n1\n", 1, 4,
+                       "lev:\nNNNNN\nNNNNN\nNNNNN\nNNNNN\nStartX:\n4\nStartY:\n3\nmaxDiff:\n5\n", 0,
+                       0, 5},
+        DifficultyCase{"StartInTheMiddle",
+                       "lev:\nNNNNN\nNNNNN\nNNNNN\nNNNNN\nStartX:\n2\nStartY:\n1\n", 1, 4,
                        4},  // 2 * 10 / 5
         DifficultyCase{"CutDiagonalOvershoots", kThreeByFour, 2, 3, 12},
         DifficultyCase{"OneRowMap", "lev:\nNNNNNNNNNNN\nmaxDiff:\n5\n", 0, 7, 3},  // 7 * 5 / 10
         DifficultyCase{"OneLocationStaysAtMinDiff", "lev:\nN\nminDiff:\n4\nmaxDiff:\n9\n", 0, 0, 4},
         DifficultyCase{"OneColumnOneRowStaysAtMinDiff", "lev:\nN\n_\nminDiff:\n1\n", 0, 0, 1}),
-    [](const testing::TestParamInfo<DifficultyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DifficultyCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(Difficulty, ARegionBringsItsOwnRange) {
   const char levelBin[] =

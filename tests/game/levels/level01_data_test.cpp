@@ -18,7 +18,8 @@ namespace {
 const std::string kDataFolder = std::string(TALVEK_SOURCE_DIR) + "/data";
 
 uint32_t BuildSeed() {
-  std::string seeds = level_tests::ReadWholeFile(std::string(TALVEK_SOURCE_DIR) + "/tools/levelgen/level_seeds.cmake");
+  std::string seeds = level_tests::ReadWholeFile(std::string(TALVEK_SOURCE_DIR) +
+                                                 "/tools/levelgen/level_seeds.cmake");
   std::smatch match;
   if (std::regex_search(seeds, match, std::regex(R"(LEVELGEN_SEED_level01\s+(\d+))")))
     return static_cast<uint32_t>(std::stoul(match[1]));
@@ -77,7 +78,8 @@ TEST_F(Level01, TheMapIsAConnectedCaveOfAtLeastFifteenLocations) {
     for (int column = 0; column < static_cast<int>(plan_.MapRow(row).size()); ++column)
       filled += plan_.IsFilled(row, column);
   EXPECT_GE(filled, 15);
-  EXPECT_EQ(static_cast<int>(reached.size()), filled) << "every location can be reached from the start";
+  EXPECT_EQ(static_cast<int>(reached.size()), filled)
+      << "every location can be reached from the start";
   EXPECT_GE(CountLetter('S'), 2) << "check-points";
   EXPECT_GE(CountLetter('U'), 1) << "upgrade cells";
   EXPECT_EQ(CountLetter('B'), 1) << "one exit";
@@ -99,7 +101,8 @@ TEST_F(Level01, IsAnExitMission) {
 
 TEST_F(Level01, EveryWallSideHasTwoPieces) {
   int walls = plan_.MainTypeIndex("walls");
-  for (int code : {0x0101, 0x0102, 0x0104, 0x2001, 0x2002, 0x2004, 0x1001, 0x1002, 0x0201, 0x0202}) {
+  for (int code :
+       {0x0101, 0x0102, 0x0104, 0x2001, 0x2002, 0x2004, 0x1001, 0x1002, 0x0201, 0x0202}) {
     int pieces = 0;
     for (int i = 0; i <= plan_.LastWallIndex(); ++i)
       pieces += plan_.Wall(i).group == walls && (plan_.Wall(i).flags & code) == code;
@@ -115,7 +118,8 @@ TEST_F(Level01, TheLevelFileFitsEveryRequestAndNamesListedSprites) {
   std::istringstream list(level_tests::ReadWholeFile(kDataFolder + "/level01/lista_spr"));
   std::string line;
   while (std::getline(list, line))
-    if (!line.empty() && line[0] != '#' && line != "spr:") listed.insert(line.substr(0, line.find(',')));
+    if (!line.empty() && line[0] != '#' && line != "spr:")
+      listed.insert(line.substr(0, line.find(',')));
   int exits = 0, savers = 0, makers = 0;
   std::istringstream lines(level);
   while (std::getline(lines, line)) {
@@ -125,11 +129,15 @@ TEST_F(Level01, TheLevelFileFitsEveryRequestAndNamesListedSprites) {
     std::string field;
     while (std::getline(in, field, ',')) fields.push_back(field);
     ASSERT_EQ(fields.size(), 9u) << line;
-    if (fields[0] == "t_zero" || fields[0] == "t_anim") EXPECT_TRUE(listed.count(fields[3])) << line;
+    if (fields[0] == "t_zero" || fields[0] == "t_anim") {
+      EXPECT_TRUE(listed.count(fields[3])) << line;
+    }
     exits += fields[0] == "t_end";
     savers += fields[0] == "t_saver";
     makers += fields[0] == "t_UpgradeMaker";
-    if (fields[0] == "t_saver") EXPECT_EQ(fields[7], "0") << "a placed check-point";
+    if (fields[0] == "t_saver") {
+      EXPECT_EQ(fields[7], "0") << "a placed check-point";
+    }
   }
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(savers, CountLetter('S'));
@@ -137,7 +145,8 @@ TEST_F(Level01, TheLevelFileFitsEveryRequestAndNamesListedSprites) {
 }
 
 TEST_F(Level01, TheBuiltLevelFileIsTheOneTheGeneratorWrites) {
-  std::string built = level_tests::ReadWholeFile(std::string(TALVEK_BINARY_DIR) + "/data/level01/level");
+  std::string built =
+      level_tests::ReadWholeFile(std::string(TALVEK_BINARY_DIR) + "/data/level01/level");
   if (built.empty()) GTEST_SKIP() << "the levels target has not been built";
   EXPECT_EQ(Generate(), built);
 }

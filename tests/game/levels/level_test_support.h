@@ -67,9 +67,9 @@ inline void WriteWholeFile(const std::string& path, const std::string& bytes) {
 inline void CopyFixtureLevel(const std::string& fixture, const std::string& directory) {
   std::filesystem::path from = std::filesystem::path(TALVEK_FIXTURES_DIR) / "levels" / fixture;
   std::filesystem::create_directories(directory);
-  std::filesystem::copy(from, directory,
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      from, directory,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 // The texts of the warning boxes shown since `first` boxes had been shown (the transcript

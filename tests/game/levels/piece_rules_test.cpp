@@ -51,11 +51,16 @@ class DrawNotation {
     std::sscanf(expression.c_str() + 1, "%d,%d", &a, &n);
     int d = random_.Next();
     switch (expression[0]) {
-      case 'R': return a + d % n;
-      case 'S': return a - d % n;
-      case 'B': return d & 1;
-      case 'M': return d % a;
-      case 'A': return d & a;
+      case 'R':
+        return a + d % n;
+      case 'S':
+        return a - d % n;
+      case 'B':
+        return d & 1;
+      case 'M':
+        return d % a;
+      case 'A':
+        return d & a;
     }
     ADD_FAILURE() << "unknown draw " << expression;
     return 0;
@@ -66,16 +71,17 @@ class DrawNotation {
 };
 
 const char kTypes[] =
-    "TYPE_PRIMITIVE:\nt_zero\nt_anim\nt_rand\nt_saver\nt_key\nt_mnich\nt_pilot\nt_generator\n"
-    "t_pradPoziom\nt_UpgradeMaker\nt_dzialkoplujkadwa\nt_dzialkoplujkadwaA\nt_dzialkoplujkaLEFTdwa\n"
-    "t_dzialkoplujkaLEFTdwaA\nt_dzialkoPlujka\nt_statekUfo\nt_statekAbaczektrzy\nt_statekbaczektrzy\n"
-    "t_dzialkoA\nt_statekNaprawiaczADwa\nt_statekNaprawiaczDwa\nt_dzialkoDzidaDwa\nt_ZaporaSkala\n"
-    "t_ZaporaSwider\nt_ZaporaGlowa\nt_ZaporaOszczep\nt_ZaporaOszczepDwa\nt_StatekKolecDwa\n"
-    "t_StatekWiertoletDwa\nt_StatekWiertoletTrzy\nt_StatekMucha\nt_dwieMuchy\nt_trzyMuchy\n"
-    "t_statekKula\nt_stateksmierdziel\nt_stateklufa\nt_statekpila\nt_statekpiladwa\nt_karabindwa\n"
-    "t_dzialkoPoziome\nt_dzialkoTank\nt_dzialkoUp\nt_dzialkoDown\nt_dzialkoUpDwa\n"
-    "t_dzialkoLianyUpDwa\nt_scianaLiana\nt_grzyb\nt_pilabiglewo\nt_pilabigistateklewo\n"
-    "t_pradPionDwa\nt_pradPoziomDwa\nt_pradPoziomTrzy\nt_end\nt_boss\n"
+    "TYPE_PRIMITIVE:\n"
+    "t_zero\nt_anim\nt_rand\nt_saver\nt_key\nt_mnich\nt_pilot\nt_generator\nt_pradPoziom\n"
+    "t_UpgradeMaker\nt_dzialkoplujkadwa\nt_dzialkoplujkadwaA\nt_dzialkoplujkaLEFTdwa\n"
+    "t_dzialkoplujkaLEFTdwaA\nt_dzialkoPlujka\nt_statekUfo\nt_statekAbaczektrzy\n"
+    "t_statekbaczektrzy\nt_dzialkoA\nt_statekNaprawiaczADwa\nt_statekNaprawiaczDwa\n"
+    "t_dzialkoDzidaDwa\nt_ZaporaSkala\nt_ZaporaSwider\nt_ZaporaGlowa\nt_ZaporaOszczep\n"
+    "t_ZaporaOszczepDwa\nt_StatekKolecDwa\nt_StatekWiertoletDwa\nt_StatekWiertoletTrzy\n"
+    "t_StatekMucha\nt_dwieMuchy\nt_trzyMuchy\nt_statekKula\nt_stateksmierdziel\nt_stateklufa\n"
+    "t_statekpila\nt_statekpiladwa\nt_karabindwa\nt_dzialkoPoziome\nt_dzialkoTank\nt_dzialkoUp\n"
+    "t_dzialkoDown\nt_dzialkoUpDwa\nt_dzialkoLianyUpDwa\nt_scianaLiana\nt_grzyb\nt_pilabiglewo\n"
+    "t_pilabigistateklewo\nt_pradPionDwa\nt_pradPoziomDwa\nt_pradPoziomTrzy\nt_end\nt_boss\n"
     "TYPE_MAIN:\nwalls\n";
 
 // Maps and the cell asked for, by its neighbour flags.
@@ -83,21 +89,21 @@ struct Place {
   const char* levelBin;
   int row, column;
 };
-const Place kOpen{"lev:\nNNN\nNNN\nNNN\n", 1, 1};                      // 0x0000
-const Place kLone{"lev:\nN\n", 0, 0};                                   // 0x1111
-const Place kFloorOnly{"lev:\nNNN\nNNN\n", 1, 1};                       // 0x0001
-const Place kLeftOnly{"lev:\nNN\nNN\nNN\n", 1, 0};                      // 0x0010
-const Place kCeilingOnly{"lev:\nNNN\nNNN\n", 0, 1};                     // 0x0100
-const Place kFloorAndLeft{"lev:\nNN\nNN\n", 1, 0};                      // 0x1011 minus right: 0x0011
-const Place kOpenRightOnly{"lev:\nNN\n", 0, 0};                         // 0x0111
-const Place kOpenLeftOnly{"lev:\nNN\n", 0, 1};                          // 0x1101
+const Place kOpen{"lev:\nNNN\nNNN\nNNN\n", 1, 1};    // 0x0000
+const Place kLone{"lev:\nN\n", 0, 0};                // 0x1111
+const Place kFloorOnly{"lev:\nNNN\nNNN\n", 1, 1};    // 0x0001
+const Place kLeftOnly{"lev:\nNN\nNN\nNN\n", 1, 0};   // 0x0010
+const Place kCeilingOnly{"lev:\nNNN\nNNN\n", 0, 1};  // 0x0100
+const Place kFloorAndLeft{"lev:\nNN\nNN\n", 1, 0};   // 0x0011
+const Place kOpenRightOnly{"lev:\nNN\n", 0, 0};      // 0x0111
+const Place kOpenLeftOnly{"lev:\nNN\n", 0, 1};       // 0x1101
 
 struct RuleCase {
   const char* name;
   const char* wall;  // the wall line after "sprW walls"
   Place place;
   const char* expected;
-  int times = 1;           // requests in a row
+  int times = 1;  // requests in a row
   uint32_t seed = 777;
   int upgradeFlag = 0;
 };
@@ -114,12 +120,14 @@ TEST_P(PieceRuleTest, WritesItsLines) {
   LevelPlan plan;
   RecordingWorld world;
   world.frames["sprW"] = 5;
-  ReadPlan(plan, std::string(kTypes) + "walls:\nsprW walls " + c.wall + "\n", c.place.levelBin, &world);
+  ReadPlan(plan, std::string(kTypes) + "walls:\nsprW walls " + c.wall + "\n", c.place.levelBin,
+           &world);
   plan.SetCurrentGroup(0);
   plan.SetUpgradeCellFlag(c.upgradeFlag);
   plat::text::Srand(c.seed);
   std::string written;
-  for (int i = 0; i < c.times; ++i) written += level_tests::Emit(plan, c.place.row, c.place.column, 0);
+  for (int i = 0; i < c.times; ++i)
+    written += level_tests::Emit(plan, c.place.row, c.place.column, 0);
   DrawNotation expected(c.seed);
   expected.Next();  // the pick among the single candidate
   EXPECT_EQ(written, expected.Expand(c.expected));
@@ -133,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Decoration, PieceRuleTest,
     testing::Values(
         RuleCase{"Standard", "t_zero " BASE "s=5", kOpen, "t_zero,11,22,sprW,0,1,5,2,3\n"},
-        RuleCase{"StandardForAnExitType", "t_end " BASE "s=5", kOpen, "t_end,11,22,sprW,0,1,5,2,3\n"},
+        RuleCase{"StandardForAnExitType", "t_end " BASE "s=5", kOpen,
+                 "t_end,11,22,sprW,0,1,5,2,3\n"},
         RuleCase{"AnimWithItsMode", "t_anim " BASE "s=3", kOpen, "t_anim,11,22,sprW,0,1,3,2,3\n"},
         RuleCase{"AnimWithoutModeIsZero", "t_anim " BASE, kOpen, "t_anim,11,22,sprW,0,1,0,2,3\n"},
         RuleCase{"RandomFrame", "t_rand " BASE "s=5", kOpen, "t_rand,11,22,sprW,{M5},1,5,2,3\n"}),
@@ -142,8 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Mission, PieceRuleTest,
     testing::Values(
-        RuleCase{"SaverGivesItsSValueInP5", "t_saver x=160 y=184 s=6", kOpen, "t_saver,160,184,sprW,0,0,6,0,6\n"},
-        RuleCase{"SaverWithComputedDifficulty", "t_saver x=160 y=184", {"lev:\nN\nminDiff:\n3\n", 0, 0},
+        RuleCase{"SaverGivesItsSValueInP5", "t_saver x=160 y=184 s=6", kOpen,
+                 "t_saver,160,184,sprW,0,0,6,0,6\n"},
+        RuleCase{"SaverWithComputedDifficulty",
+                 "t_saver x=160 y=184",
+                 {"lev:\nN\nminDiff:\n3\n", 0, 0},
                  "t_saver,160,184,sprW,0,0,3,0,9999\n"},
         RuleCase{"FourthKeyWritesNothing", "t_key x=160 y=120 s=5", kOpen,
                  "t_key,160,120,sprW,0,0,5,0,0\n" PICK "t_key,160,120,sprW,0,0,5,1,0\n" PICK
@@ -159,12 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "t_pilot,150,170,sprW,0,0,1,2,3\n" PICK "t_pilot,150,170,sprW,0,0,1,3,3\n" PICK
                  "t_pilot,150,170,sprW,0,0,1,4,3\n" PICK,
                  6},
-        RuleCase{"GeneratorWithBarriersAndAFourthWithBarriersOnly", "t_generator x=40 y=50 aux2=9 s=4", kOpen,
-                 "t_generator,40,50,sprW,0,0,4,0,2\nt_pradPoziom,20,55,sprW,0,0,4,1,2\n"
-                 "t_pradPoziom,20,80,sprW,0,0,4,1,2\n" PICK
-                 "t_generator,40,50,sprW,0,0,4,1,2\nt_pradPoziom,20,55,sprW,0,0,4,1,2\n"
-                 "t_pradPoziom,20,80,sprW,0,0,4,1,2\n" PICK
-                 "t_generator,40,50,sprW,0,0,4,2,2\nt_pradPoziom,20,55,sprW,0,0,4,1,2\n"
+        RuleCase{"GeneratorWithBarriersAndAFourthWithBarriersOnly",
+                 "t_generator x=40 y=50 aux2=9 s=4", kOpen,
+                 "t_generator,40,50,sprW,0,0,4,0,2\n"
+                 "t_pradPoziom,20,55,sprW,0,0,4,1,2\n"
+                 "t_pradPoziom,20,80,sprW,0,0,4,1,2\n" PICK "t_generator,40,50,sprW,0,0,4,1,2\n"
+                 "t_pradPoziom,20,55,sprW,0,0,4,1,2\n"
+                 "t_pradPoziom,20,80,sprW,0,0,4,1,2\n" PICK "t_generator,40,50,sprW,0,0,4,2,2\n"
+                 "t_pradPoziom,20,55,sprW,0,0,4,1,2\n"
                  "t_pradPoziom,20,80,sprW,0,0,4,1,2\n" PICK
                  "t_pradPoziom,20,55,sprW,0,0,4,1,9\nt_pradPoziom,20,80,sprW,0,0,4,1,9\n",
                  4},
@@ -176,62 +190,91 @@ INSTANTIATE_TEST_SUITE_P(
         // fourth with 4 < 4 + 0 false places the maker.
         RuleCase{"UpgradeOnTheFourthOffer", "t_UpgradeMaker aux2=7", kOpen,
                  "{=_:B}" PICK "{=_:B}" PICK "{=_:B}" PICK
-                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}t_UpgradeMaker,{x},{y},sprW,0,{m},{s},{c},7\n",
+                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}"
+                 "t_UpgradeMaker,{x},{y},sprW,0,{m},{s},{c},7\n",
                  4, 1},
         // Seed 2: the fourth offer draws bit 1 (4 < 5, nothing); the fifth places it.
         RuleCase{"UpgradeOnTheFifthOffer", "t_UpgradeMaker aux2=7", kOpen,
                  "{=_:B}" PICK "{=_:B}" PICK "{=_:B}" PICK "{=_:B}" PICK
-                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}t_UpgradeMaker,{x},{y},sprW,0,{m},{s},{c},7\n",
+                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}"
+                 "t_UpgradeMaker,{x},{y},sprW,0,{m},{s},{c},7\n",
                  5, 2},
         RuleCase{"UpgradeCellPlacesARichMakerAtOnce", "t_UpgradeMaker aux2=7", kOpen,
-                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}t_UpgradeMaker,{x},{y},sprW,0,{m},20,{c},7\n", 1,
-                 777, 1},
-        RuleCase{"UpgradeCellAtADeadEndTakesTheOrdinaryWay", "t_UpgradeMaker aux2=7", kOpenRightOnly,
-                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}t_UpgradeMaker,{x},{y},sprW,0,{m},20,{c},7\n", 1,
-                 777, 1}),
+                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}"
+                 "t_UpgradeMaker,{x},{y},sprW,0,{m},20,{c},7\n",
+                 1, 777, 1},
+        RuleCase{"UpgradeCellAtADeadEndTakesTheOrdinaryWay", "t_UpgradeMaker aux2=7",
+                 kOpenRightOnly,
+                 "{=_:B}{=x:R60,220}{=y:R60,120}{=s:A3}{=m:B}{=c:R1,5}"
+                 "t_UpgradeMaker,{x},{y},sprW,0,{m},20,{c},7\n",
+                 1, 777, 1}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Guns, PieceRuleTest,
     testing::Values(
         RuleCase{"SpitterPair", "t_dzialkoplujkadwa " BASE "s=5", kOpen,
-                 "t_dzialkoplujka,{R67,80},-232,sprW,0,1,5,2,3\nt_dzialkoplujka,{R174,80},-232,sprW,0,1,5,2,3\n"},
+                 "t_dzialkoplujka,{R67,80},-232,sprW,0,1,5,2,3\n"
+                 "t_dzialkoplujka,{R174,80},-232,sprW,0,1,5,2,3\n"},
         RuleCase{"SpitterPairWithRepairer", "t_dzialkoplujkadwaA " BASE "s=5", kOpen,
-                 "t_dzialkoplujka,{R67,80},-232,sprW,0,1,5,2,3\nt_dzialkoplujka,{R174,80},-232,sprW,0,1,5,2,3\n"
-                 "{=x:R60,220}{=m:B}t_stateknaprawiaczA,{x},125,sprW,0,{m},5,2,3\n"},
+                 "t_dzialkoplujka,{R67,80},-232,sprW,0,1,5,2,3\n"
+                 "t_dzialkoplujka,{R174,80},-232,sprW,0,1,5,2,3\n"
+                 "{=x:R60,220}{=m:B}"
+                 "t_stateknaprawiaczA,{x},125,sprW,0,{m},5,2,3\n"},
         RuleCase{"WallSpitterPair", "t_dzialkoplujkaLEFTdwa " BASE "s=5", kOpen,
-                 "t_dzialkoplujka,107,{R65,25},sprW,0,1,5,1,3\nt_dzialkoplujka,214,{R128,28},sprW,0,1,5,1,3\n"},
+                 "t_dzialkoplujka,107,{R65,25},sprW,0,1,5,1,3\n"
+                 "t_dzialkoplujka,214,{R128,28},sprW,0,1,5,1,3\n"},
         RuleCase{"WallSpitterPairWithRepairer", "t_dzialkoplujkaLEFTdwaA " BASE "s=5", kOpen,
-                 "t_dzialkoplujka,107,{R65,25},sprW,0,1,5,1,3\nt_dzialkoplujka,214,{R128,28},sprW,0,1,5,1,3\n"
-                 "{=x:R60,220}{=m:B}t_stateknaprawiaczA,{x},125,sprW,0,{m},5,1,3\n"},
-        RuleCase{"Spitter", "t_dzialkoPlujka " BASE "s=5", kOpen, "t_dzialkoPlujka,{R50,220},178,sprW,0,1,5,2,3\n"},
-        RuleCase{"GunA", "t_dzialkoA " BASE "s=5", kOpen, "t_dzialkoA,{R50,220},22,sprW,0,1,5,2,3\n"},
-        RuleCase{"SpearGunsOnTheFloorAtLowDifficultyStop", "t_dzialkoDzidaDwa " BASE "s=2", kFloorOnly,
+                 "t_dzialkoplujka,107,{R65,25},sprW,0,1,5,1,3\n"
+                 "t_dzialkoplujka,214,{R128,28},sprW,0,1,5,1,3\n"
+                 "{=x:R60,220}{=m:B}"
+                 "t_stateknaprawiaczA,{x},125,sprW,0,{m},5,1,3\n"},
+        RuleCase{"Spitter", "t_dzialkoPlujka " BASE "s=5", kOpen,
+                 "t_dzialkoPlujka,{R50,220},178,sprW,0,1,5,2,3\n"},
+        RuleCase{"GunA", "t_dzialkoA " BASE "s=5", kOpen,
+                 "t_dzialkoA,{R50,220},22,sprW,0,1,5,2,3\n"},
+        RuleCase{"SpearGunsOnTheFloorAtLowDifficultyStop", "t_dzialkoDzidaDwa " BASE "s=2",
+                 kFloorOnly,
                  "t_dzialkodzida,107,183,sprW,0,1,2,2,2\nt_dzialkodzida,214,183,sprW,0,1,2,2,2\n"},
         // Seed 3 draws 48 for the pick and 7196 (mod 5 = 1 < 3): the diagonal pair follows.
         RuleCase{"SpearGunsOnTheFloorThenAcross", "t_dzialkoDzidaDwa " BASE "s=5", kFloorOnly,
-                 "t_dzialkodzida,107,183,sprW,0,1,5,2,2\nt_dzialkodzida,214,183,sprW,0,1,5,2,2\n{=_:M5}"
-                 "t_dzialkodzida,107,65,sprW,0,0,5,2,1\nt_dzialkodzida,214,130,sprW,0,1,5,2,1\n",
+                 "t_dzialkodzida,107,183,sprW,0,1,5,2,2\n"
+                 "t_dzialkodzida,214,183,sprW,0,1,5,2,2\n"
+                 "{=_:M5}"
+                 "t_dzialkodzida,107,65,sprW,0,0,5,2,1\n"
+                 "t_dzialkodzida,214,130,sprW,0,1,5,2,1\n",
                  1, 3},
         // Seed 6 draws 58 for the pick and 6673 (mod 5 = 3): the floor pair stays alone.
-        RuleCase{"SpearGunsOnTheFloorOnly", "t_dzialkoDzidaDwa " BASE "s=5", kFloorOnly,
-                 "t_dzialkodzida,107,183,sprW,0,1,5,2,2\nt_dzialkodzida,214,183,sprW,0,1,5,2,2\n{=_:M5}", 1, 6},
+        RuleCase{
+            "SpearGunsOnTheFloorOnly", "t_dzialkoDzidaDwa " BASE "s=5", kFloorOnly,
+            "t_dzialkodzida,107,183,sprW,0,1,5,2,2\nt_dzialkodzida,214,183,sprW,0,1,5,2,2\n{=_:M5}",
+            1, 6},
         RuleCase{"SpearGunsInTheLeftCorner", "t_dzialkoDzidaDwa " BASE "s=5", kLeftOnly,
                  "t_dzialkodzida,107,65,sprW,0,1,5,2,0\nt_dzialkodzida,214,130,sprW,0,1,5,2,0\n"},
-        RuleCase{"SpearGunsOnTheFloorAndInTheCorner", "t_dzialkoDzidaDwa " BASE "s=5", kFloorAndLeft,
-                 "t_dzialkodzida,107,183,sprW,0,1,5,2,2\nt_dzialkodzida,214,183,sprW,0,1,5,2,2\n"
-                 "t_dzialkodzida,107,65,sprW,0,1,5,2,0\nt_dzialkodzida,214,130,sprW,0,1,5,2,0\n"},
+        RuleCase{"SpearGunsOnTheFloorAndInTheCorner", "t_dzialkoDzidaDwa " BASE "s=5",
+                 kFloorAndLeft,
+                 "t_dzialkodzida,107,183,sprW,0,1,5,2,2\n"
+                 "t_dzialkodzida,214,183,sprW,0,1,5,2,2\n"
+                 "t_dzialkodzida,107,65,sprW,0,1,5,2,0\n"
+                 "t_dzialkodzida,214,130,sprW,0,1,5,2,0\n"},
         RuleCase{"SpearGunsAcrossAnOpenLocation", "t_dzialkoDzidaDwa " BASE "s=5", kOpen,
                  "t_dzialkodzida,107,65,sprW,0,0,5,2,1\nt_dzialkodzida,214,130,sprW,0,1,5,2,1\n"},
-        RuleCase{"MachineGunPair", "t_karabindwa " BASE "s=5", kOpen,
-                 "t_dzialkokarabin,107,183,sprW,0,1,5,2,3\nt_dzialkokarabin,214,183,sprW,0,1,5,2,3\n"},
-        RuleCase{"RailGun", "t_dzialkoPoziome " BASE "s=5", kOpen, "t_dzialkoPoziome,270,160,sprW,0,1,5,2,3\n"},
-        RuleCase{"TankGun", "t_dzialkoTank " BASE "s=5", kOpen, "t_dzialkoTank,220,192,sprW,0,1,5,2,3\n"},
-        RuleCase{"CeilingGunAnyCase", "t_dzialkoUp " BASE "s=5", kOpen, "t_dzialkoUp,260,14,sprW,0,1,5,2,3\n"},
-        RuleCase{"FloorGun", "t_dzialkoDown " BASE "s=5", kOpen, "t_dzialkoDown,265,178,sprW,0,1,5,2,3\n"},
+        RuleCase{
+            "MachineGunPair", "t_karabindwa " BASE "s=5", kOpen,
+            "t_dzialkokarabin,107,183,sprW,0,1,5,2,3\nt_dzialkokarabin,214,183,sprW,0,1,5,2,3\n"},
+        RuleCase{"RailGun", "t_dzialkoPoziome " BASE "s=5", kOpen,
+                 "t_dzialkoPoziome,270,160,sprW,0,1,5,2,3\n"},
+        RuleCase{"TankGun", "t_dzialkoTank " BASE "s=5", kOpen,
+                 "t_dzialkoTank,220,192,sprW,0,1,5,2,3\n"},
+        RuleCase{"CeilingGunAnyCase", "t_dzialkoUp " BASE "s=5", kOpen,
+                 "t_dzialkoUp,260,14,sprW,0,1,5,2,3\n"},
+        RuleCase{"FloorGun", "t_dzialkoDown " BASE "s=5", kOpen,
+                 "t_dzialkoDown,265,178,sprW,0,1,5,2,3\n"},
         RuleCase{"CeilingGunPairWithFloorGunsBelow", "t_dzialkoUpDwa " BASE "s=1", kCeilingOnly,
-                 "t_dzialkoup,260,14,sprW,0,1,1,2,3\nt_dzialkoup,60,14,sprW,0,1,1,2,3\n"
-                 "t_dzialkoDown,275,190,sprW,0,0,1,2,3\nt_dzialkoDown,45,190,sprW,0,1,1,2,3\n"},
+                 "t_dzialkoup,260,14,sprW,0,1,1,2,3\n"
+                 "t_dzialkoup,60,14,sprW,0,1,1,2,3\n"
+                 "t_dzialkoDown,275,190,sprW,0,0,1,2,3\n"
+                 "t_dzialkoDown,45,190,sprW,0,1,1,2,3\n"},
         RuleCase{"CeilingGunPairInALoneLocation", "t_dzialkoUpDwa " BASE "s=5", kLone,
                  "t_dzialkoup,260,14,sprW,0,1,5,2,3\nt_dzialkoup,60,14,sprW,0,1,5,2,3\n"},
         RuleCase{"CeilingGunPairAtDifficultyZeroOpen", "t_dzialkoUpDwa " BASE "s=0", kOpen, ""},
@@ -241,16 +284,20 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BigSaw", "t_pilabiglewo " BASE "s=5", kOpen, "t_pilabig,0,100,sprW,0,1,5,1,3\n"},
         RuleCase{"BigSawWithSawShip", "t_pilabigistateklewo " BASE "s=5", kOpen,
                  "t_pilabig,0,100,sprW,0,1,5,1,3\nt_statekpila,208,{R65,85},sprW,0,1,5,1,3\n"},
-        RuleCase{"HorizontalCurrent", "t_pradPoziom " BASE "s=5", kOpen, "t_pradPoziom,11,22,sprW,0,1,5,1,3\n"},
+        RuleCase{"HorizontalCurrent", "t_pradPoziom " BASE "s=5", kOpen,
+                 "t_pradPoziom,11,22,sprW,0,1,5,1,3\n"},
         // Seed 1 draws 41 for the pick, then 18467 (bit 1); seed 3 draws 48, then 7196 (bit 0).
         RuleCase{"VerticalCurrentsBit1", "t_pradPionDwa " BASE "s=5", kOpen,
-                 "{=_:B}t_pradPion,110,0,sprW,0,1,5,2,3\nt_pradPion,220,0,sprW,0,1,5,2,100\n", 1, 1},
+                 "{=_:B}t_pradPion,110,0,sprW,0,1,5,2,3\nt_pradPion,220,0,sprW,0,1,5,2,100\n", 1,
+                 1},
         RuleCase{"VerticalCurrentsBit0", "t_pradPionDwa " BASE "s=5", kOpen,
-                 "{=_:B}t_pradPion,110,0,sprW,0,1,5,2,100\nt_pradPion,220,0,sprW,0,1,5,2,0\n", 1, 3},
+                 "{=_:B}t_pradPion,110,0,sprW,0,1,5,2,100\nt_pradPion,220,0,sprW,0,1,5,2,0\n", 1,
+                 3},
         RuleCase{"HorizontalCurrentPair", "t_pradPoziomDwa " BASE "s=5", kOpen,
                  "t_pradPoziom,20,65,sprW,0,1,5,1,3\nt_pradPoziom,20,130,sprW,0,{B},5,1,100\n"},
         RuleCase{"HorizontalCurrentTriple", "t_pradPoziomTrzy " BASE "s=5", kOpen,
-                 "t_pradPoziom,20,40,sprW,0,1,5,1,3\nt_pradPoziom,20,100,sprW,0,1,5,1,100\n"
+                 "t_pradPoziom,20,40,sprW,0,1,5,1,3\n"
+                 "t_pradPoziom,20,100,sprW,0,1,5,1,100\n"
                  "t_pradPoziom,20,160,sprW,0,1,5,1,0\n"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
@@ -260,24 +307,33 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"Ufo", "t_statekUfo " BASE "s=5", kOpen,
                  "{=y:R60,30}{=x:R60,220}{=m:B}t_statekUfo,{x},{y},sprW,0,{m},5,2,3\n"},
         RuleCase{"UfoWithFloorGuns", "t_statekUfo " BASE "s=4", kFloorOnly,
-                 "{=y:R60,30}{=x:R60,220}{=m:B}t_statekUfo,{x},{y},sprW,0,{m},4,2,3\n"
-                 "t_dzialkokarabin,107,183,sprW,0,{m},2,2,3\nt_dzialkokarabin,214,183,sprW,0,{m},2,2,3\n"},
+                 "{=y:R60,30}{=x:R60,220}{=m:B}"
+                 "t_statekUfo,{x},{y},sprW,0,{m},4,2,3\n"
+                 "t_dzialkokarabin,107,183,sprW,0,{m},2,2,3\n"
+                 "t_dzialkokarabin,214,183,sprW,0,{m},2,2,3\n"},
         RuleCase{"UfoBelowDifficultyFour", "t_statekUfo " BASE "s=3", kFloorOnly,
                  "{=y:R60,30}{=x:R60,220}{=m:B}t_statekUfo,{x},{y},sprW,0,{m},3,2,3\n"},
         RuleCase{"OrbitingTopsA", "t_statekAbaczektrzy " BASE "s=5", kOpen,
                  "t_statekAbaczek,0,0,sprW,0,1,5,90,3\nt_statekAbaczek,0,0,sprW,0,1,5,270,0\n"},
         RuleCase{"OrbitingTops", "t_statekbaczektrzy " BASE "s=5", kOpen,
-                 "t_statekbaczek,0,0,sprW,0,1,5,120,3\nt_statekbaczek,0,0,sprW,0,1,5,240,1\n"
+                 "t_statekbaczek,0,0,sprW,0,1,5,120,3\n"
+                 "t_statekbaczek,0,0,sprW,0,1,5,240,1\n"
                  "t_statekbaczek,0,0,sprW,0,1,5,360,0\n"},
         RuleCase{"RepairerPairA", "t_statekNaprawiaczADwa " BASE "s=5", kOpen,
-                 "{=x1:R60,220}{=m1:B}t_statekNaprawiaczA,{x1},70,sprW,0,{m1},5,2,3\n"
-                 "{=x2:R60,220}{=m2:B}t_stateknaprawiaczA,{x2},125,sprW,0,{m2},5,2,3\n"},
+                 "{=x1:R60,220}{=m1:B}"
+                 "t_statekNaprawiaczA,{x1},70,sprW,0,{m1},5,2,3\n"
+                 "{=x2:R60,220}{=m2:B}"
+                 "t_stateknaprawiaczA,{x2},125,sprW,0,{m2},5,2,3\n"},
         RuleCase{"RepairerPairWithFloorGuns", "t_statekNaprawiaczDwa " BASE "s=4", kFloorOnly,
-                 "{=x1:R60,220}{=m1:B}t_statekNaprawiacz,{x1},70,sprW,0,{m1},4,2,3\n"
-                 "{=x2:R60,220}{=m2:B}t_stateknaprawiacz,{x2},125,sprW,0,{m2},4,2,3\n"
-                 "t_dzialkoKarabin,107,183,sprW,0,{m2},2,2,3\nt_dzialkoKarabin,214,183,sprW,0,{m2},2,2,3\n"},
+                 "{=x1:R60,220}{=m1:B}"
+                 "t_statekNaprawiacz,{x1},70,sprW,0,{m1},4,2,3\n"
+                 "{=x2:R60,220}{=m2:B}"
+                 "t_stateknaprawiacz,{x2},125,sprW,0,{m2},4,2,3\n"
+                 "t_dzialkoKarabin,107,183,sprW,0,{m2},2,2,3\n"
+                 "t_dzialkoKarabin,214,183,sprW,0,{m2},2,2,3\n"},
         RuleCase{"SpikeShipPair", "t_StatekKolecDwa " BASE "s=5", kOpen,
-                 "t_statekKolec,{R90,160},75,sprW,0,{B},5,2,3\nt_statekKolec,{R90,160},125,sprW,0,{B},5,2,3\n"},
+                 "t_statekKolec,{R90,160},75,sprW,0,{B},5,2,3\n"
+                 "t_statekKolec,{R90,160},125,sprW,0,{B},5,2,3\n"},
         RuleCase{"DrillCopterPair", "t_StatekWiertoletDwa " BASE "s=5", kOpen,
                  "t_statekWiertolet,{R90,160},75,sprW,0,{B},5,2,3\n"
                  "t_statekWiertolet,{R90,160},125,sprW,0,{B},5,2,3\n"},
@@ -288,60 +344,87 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"FlyKeepsItsTypesSpelling", "t_StatekMucha " BASE "s=5", kOpen,
                  "{=y:R50,100}{=x:R60,220}{=m:B}t_StatekMucha,{x},{y},sprW,0,{m},5,2,3\n"},
         RuleCase{"TwoFlies", "t_dwieMuchy " BASE "s=5", kOpen,
-                 "{=y:R50,40}{=x:R90,160}{=m:B}t_statekMucha,{x},{y},sprW,0,{m},5,2,3\n"
-                 "{=x2:R90,160}{=y2:R115,30}{=m2:B}t_statekMucha,{x2},{y2},sprW,0,{m2},5,2,3\n"},
+                 "{=y:R50,40}{=x:R90,160}{=m:B}"
+                 "t_statekMucha,{x},{y},sprW,0,{m},5,2,3\n"
+                 "{=x2:R90,160}{=y2:R115,30}{=m2:B}"
+                 "t_statekMucha,{x2},{y2},sprW,0,{m2},5,2,3\n"},
         RuleCase{"ThreeFlies", "t_trzyMuchy " BASE "s=5", kOpen,
-                 "{=y:R30,40}{=x:R90,160}{=m:B}t_statekMucha,{x},{y},sprW,0,{m},5,2,3\n"
+                 "{=y:R30,40}{=x:R90,160}{=m:B}"
+                 "t_statekMucha,{x},{y},sprW,0,{m},5,2,3\n"
                  "t_statekMucha,{R90,160},110,sprW,0,{B},5,2,3\n"
-                 "{=y3:R140,40}{=x3:R90,160}{=m3:B}t_statekMucha,{x3},{y3},sprW,0,{m3},5,2,3\n"},
-        RuleCase{"Ball", "t_statekKula " BASE "s=5", kOpen, "{=y:R50,100}t_statekKula,160,{y},sprW,0,{B},5,2,3\n"},
+                 "{=y3:R140,40}{=x3:R90,160}{=m3:B}"
+                 "t_statekMucha,{x3},{y3},sprW,0,{m3},5,2,3\n"},
+        RuleCase{"Ball", "t_statekKula " BASE "s=5", kOpen,
+                 "{=y:R50,100}t_statekKula,160,{y},sprW,0,{B},5,2,3\n"},
         RuleCase{"Stinker", "t_stateksmierdziel " BASE "s=5", kOpen,
                  "{=y:R60,10}{=x:R60,170}{=m:B}t_stateksmierdziel,{x},{y},sprW,0,{m},5,2,3\n"},
         RuleCase{"BarrelShipWithFloorGuns", "t_stateklufa " BASE "s=4", kFloorOnly,
-                 "{=y:R50,100}{=x:R60,220}{=m:B}t_stateklufa,{x},{y},sprW,0,{m},4,2,3\n"
-                 "t_dzialkokarabin,107,183,sprW,0,{m},2,2,3\nt_dzialkokarabin,214,183,sprW,0,{m},2,2,3\n"},
+                 "{=y:R50,100}{=x:R60,220}{=m:B}"
+                 "t_stateklufa,{x},{y},sprW,0,{m},4,2,3\n"
+                 "t_dzialkokarabin,107,183,sprW,0,{m},2,2,3\n"
+                 "t_dzialkokarabin,214,183,sprW,0,{m},2,2,3\n"},
         RuleCase{"BarrelShipAloneInAHardLeftEnd", "t_stateklufa " BASE "s=4", kLeftOnly,
                  "{=y:R50,100}{=x:R60,220}{=m:B}t_stateklufa,{x},{y},sprW,0,{m},4,2,3\n"},
         RuleCase{"BarrelShipWithASawShip", "t_stateklufa " BASE "s=3", kLeftOnly,
-                 "{=y:R50,100}{=x:R60,220}{=m:B}t_stateklufa,{x},{y},sprW,0,{m},3,2,3\n"
+                 "{=y:R50,100}{=x:R60,220}{=m:B}"
+                 "t_stateklufa,{x},{y},sprW,0,{m},3,2,3\n"
                  "t_statekpila,160,140,sprW,0,{B},3,1,3\n"},
         RuleCase{"SawShip", "t_statekpila " BASE "s=5", kOpen,
                  "{=y:R50,100}{=x:R60,220}{=m:B}t_statekpila,{x},{y},sprW,0,{m},5,2,3\n"},
         RuleCase{"SawShipWithFloorGuns", "t_statekpila " BASE "s=4", kFloorOnly,
-                 "{=y:R50,100}{=x:R60,220}{=m:B}t_statekpila,{x},{y},sprW,0,{m},4,2,3\n"
-                 "t_dzialkoKarabin,107,183,sprW,0,{m},2,2,3\nt_dzialkoKarabin,214,183,sprW,0,{m},2,2,3\n"},
+                 "{=y:R50,100}{=x:R60,220}{=m:B}"
+                 "t_statekpila,{x},{y},sprW,0,{m},4,2,3\n"
+                 "t_dzialkoKarabin,107,183,sprW,0,{m},2,2,3\n"
+                 "t_dzialkoKarabin,214,183,sprW,0,{m},2,2,3\n"},
         RuleCase{"SawShipPairWithFloorGuns", "t_statekpiladwa " BASE "s=6", kFloorOnly,
                  "t_statekpila,{R60,220},65,sprW,0,{B},6,2,3\n"
-                 "{=m:B}t_statekPila,160,140,sprW,0,{m},6,1,3\n"
-                 "t_dzialkoKarabin,107,183,sprW,0,{m},2,1,3\nt_dzialkoKarabin,214,183,sprW,0,{m},2,1,3\n"}),
+                 "{=m:B}"
+                 "t_statekPila,160,140,sprW,0,{m},6,1,3\n"
+                 "t_dzialkoKarabin,107,183,sprW,0,{m},2,1,3\n"
+                 "t_dzialkoKarabin,214,183,sprW,0,{m},2,1,3\n"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Barriers, PieceRuleTest,
     testing::Values(
         RuleCase{"RockBarrier", "t_ZaporaSkala " BASE "s=5", kOpen,
-                 "t_ZaporaSkala,105,135,sprW,0,1,5,2,3\nt_ZaporaSkala,157,97,sprW,0,1,5,2,3\n"
+                 "t_ZaporaSkala,105,135,sprW,0,1,5,2,3\n"
+                 "t_ZaporaSkala,157,97,sprW,0,1,5,2,3\n"
                  "t_ZaporaSkala,210,135,sprW,0,1,5,0,3\n"},
         RuleCase{"DrillBarrier", "t_ZaporaSwider " BASE "s=5", kOpen,
-                 "t_ZaporaSwider,105,212,sprW,0,1,5,2,3\nt_ZaporaSwider,105,-17,sprW,0,1,5,1,3\n"
-                 "{=x:R180,60}t_ZaporaSwider,{x},212,sprW,0,1,5,0,3\nt_ZaporaSwider,{x},-17,sprW,0,1,5,1,3\n"},
-        RuleCase{"StoneHead", "t_ZaporaGlowa " BASE "s=5", kOpen,
-                 "t_ZaporaGlowa,105,212,sprW,0,1,5,2,3\nt_ZaporaGlowa,210,{S212,45},sprW,0,1,5,2,3\n"},
+                 "t_ZaporaSwider,105,212,sprW,0,1,5,2,3\n"
+                 "t_ZaporaSwider,105,-17,sprW,0,1,5,1,3\n"
+                 "{=x:R180,60}"
+                 "t_ZaporaSwider,{x},212,sprW,0,1,5,0,3\n"
+                 "t_ZaporaSwider,{x},-17,sprW,0,1,5,1,3\n"},
+        RuleCase{
+            "StoneHead", "t_ZaporaGlowa " BASE "s=5", kOpen,
+            "t_ZaporaGlowa,105,212,sprW,0,1,5,2,3\nt_ZaporaGlowa,210,{S212,45},sprW,0,1,5,2,3\n"},
         RuleCase{"SpearAtLowDifficulty", "t_ZaporaOszczep " BASE "s=2", kOpen,
                  "t_ZaporaOszczep,{R110,100},209,sprW,0,1,2,2,3\n"},
         RuleCase{"SpearFromDifficultyThree", "t_ZaporaOszczep " BASE "s=3", kOpen,
                  "t_ZaporaOszczep,{R110,100},225,sprW,0,1,3,1,3\n"},
         RuleCase{"SpearPairAtLowDifficulty", "t_ZaporaOszczepDwa " BASE "s=2", kOpen,
-                 "t_ZaporaOszczep,{R70,50},229,sprW,0,1,2,2,3\nt_ZaporaOszczep,{R175,50},211,sprW,0,1,2,2,3\n"},
+                 "t_ZaporaOszczep,{R70,50},229,sprW,0,1,2,2,3\n"
+                 "t_ZaporaOszczep,{R175,50},211,sprW,0,1,2,2,3\n"},
         RuleCase{"SpearPairFromDifficultyThree", "t_ZaporaOszczepDwa " BASE "s=3", kOpen,
-                 "t_ZaporaOszczep,{R70,50},229,sprW,0,1,3,2,3\nt_ZaporaOszczep,{R175,50},229,sprW,0,1,3,1,3\n"},
+                 "t_ZaporaOszczep,{R70,50},229,sprW,0,1,3,2,3\n"
+                 "t_ZaporaOszczep,{R175,50},229,sprW,0,1,3,1,3\n"},
         RuleCase{"LianaWall", "t_scianaLiana " BASE "s=5", kOpen,
-                 "{=x:R95,130}t_scianaLiana,{x},210,sprW,0,1,5,2,3\nt_scianaLiana,{x},168,sprW,0,1,5,2,3\n"
-                 "t_scianaLiana,{x},126,sprW,0,1,5,2,3\nt_scianaLiana,{x},84,sprW,0,1,5,2,3\n"
-                 "t_scianaLiana,{x},42,sprW,0,1,5,2,3\nt_scianaLiana,{x},0,sprW,0,1,5,2,3\n"},
+                 "{=x:R95,130}"
+                 "t_scianaLiana,{x},210,sprW,0,1,5,2,3\n"
+                 "t_scianaLiana,{x},168,sprW,0,1,5,2,3\n"
+                 "t_scianaLiana,{x},126,sprW,0,1,5,2,3\n"
+                 "t_scianaLiana,{x},84,sprW,0,1,5,2,3\n"
+                 "t_scianaLiana,{x},42,sprW,0,1,5,2,3\n"
+                 "t_scianaLiana,{x},0,sprW,0,1,5,2,3\n"},
         RuleCase{"SixMushrooms", "t_grzyb " BASE "s=5", kOpen,
-                 "t_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\n"
-                 "t_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\nt_grzyb,11,22,sprW,0,1,5,2,3\n"}),
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"
+                 "t_grzyb,11,22,sprW,0,1,5,2,3\n"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(PieceRules, ASaverEndsAtOneAndAKeyCountsOnAcrossRequests) {
@@ -367,7 +450,9 @@ TEST(PieceRules, UpgradeCellFlagIsConsumedByTheMakerItPlaces) {
 
 TEST(PieceRules, GeneratorWritesNoBarriersWhenTheirTypeIsTheFirstType) {
   LevelPlan plan;
-  ReadPlan(plan, "TYPE_PRIMITIVE:\nt_pradPoziom\nt_generator\nTYPE_MAIN:\nwalls\nwalls:\ng t_generator x=1 y=2 s=3\n",
+  ReadPlan(plan,
+           "TYPE_PRIMITIVE:\nt_pradPoziom\nt_generator\nTYPE_MAIN:\nwalls\nwalls:\ng t_generator "
+           "x=1 y=2 s=3\n",
            kOpen.levelBin);
   plan.SetCurrentGroup(0);
   EXPECT_EQ(level_tests::Emit(plan, 1, 1, 0), "t_generator,1,2,g,0,0,3,0,2\n");
@@ -375,11 +460,14 @@ TEST(PieceRules, GeneratorWritesNoBarriersWhenTheirTypeIsTheFirstType) {
 
 TEST(PieceRules, GeneratorWritesBarriersEvenWhenTheirTypeIsMissing) {
   LevelPlan plan;
-  ReadPlan(plan, "TYPE_PRIMITIVE:\nt_zero\nt_generator\nTYPE_MAIN:\nwalls\nwalls:\ng t_generator x=1 y=2 s=3\n",
+  ReadPlan(plan,
+           "TYPE_PRIMITIVE:\nt_zero\nt_generator\nTYPE_MAIN:\nwalls\nwalls:\ng t_generator x=1 y=2 "
+           "s=3\n",
            kOpen.levelBin);
   plan.SetCurrentGroup(0);
   EXPECT_EQ(level_tests::Emit(plan, 1, 1, 0),
-            "t_generator,1,2,g,0,0,3,0,2\nt_pradPoziom,20,55,g,0,0,3,1,2\nt_pradPoziom,20,80,g,0,0,3,1,2\n");
+            "t_generator,1,2,g,0,0,3,0,2\nt_pradPoziom,20,55,g,0,0,3,1,2\nt_pradPoziom,20,80,g,0,0,"
+            "3,1,2\n");
 }
 
 TEST(PieceRules, RandomFrameCountsAsUsedOnlyForAOneFrameSprite) {
@@ -397,7 +485,8 @@ TEST(PieceRules, RandomFrameCountsAsUsedOnlyForAOneFrameSprite) {
 TEST(PieceRules, RandomFrameOfAnUnknownSpriteIsFrameZeroWithOneWarning) {
   size_t before = level_tests::BoxCount();
   LevelPlan plan;
-  ReadPlan(plan, std::string(kTypes) + "walls:\nmystery walls t_rand x=1 y=2 s=0\n", kOpen.levelBin);
+  ReadPlan(plan, std::string(kTypes) + "walls:\nmystery walls t_rand x=1 y=2 s=0\n",
+           kOpen.levelBin);
   plan.SetCurrentGroup(0);
   EXPECT_EQ(level_tests::Emit(plan, 1, 1, 0), "t_rand,1,2,mystery,0,0,0,0,0\n");
   EXPECT_EQ(level_tests::Emit(plan, 1, 1, 0), "t_rand,1,2,mystery,0,0,0,0,0\n");

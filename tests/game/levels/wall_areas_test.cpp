@@ -33,7 +33,8 @@ TEST(WallMasks, AreaGivesItsMasksToEveryWallOfTheNamesItLists) {
 TEST(WallMasks, ALaterAreaOverridesAnEarlierOne) {
   LevelPlan plan;
   ReadPlan(plan,
-           std::string(kTypes) + "[t_wall0]\ntypes:\nother\nmust:\n1\n[t_wall1]\ntypes:\nother\nnor:\n16\n",
+           std::string(kTypes) +
+               "[t_wall0]\ntypes:\nother\nmust:\n1\n[t_wall1]\ntypes:\nother\nnor:\n16\n",
            "lev:\nN\n");
   EXPECT_EQ(plan.Wall(3).must, 0);
   EXPECT_EQ(plan.Wall(3).nor, NO_CELL_LEFT);
@@ -59,7 +60,8 @@ TEST(WallRegions, EveryAreaIsVisitedAndEachAppendsARegion) {
            "lev:\nNNNNNN\nNNNNNN\nminDiff:\n1\nmaxDiff:\n5\n"
            "[t_Reg0]\ntypes:\nother\nx1:\n5\nx2:\n2\ny1:\n1\n"
            "[t_Reg2]\nx1:\n1\n"
-           "[t_Reg3]\ntypes:\nother\nfloor\nx1:\n4\ny1:\n1\ny2:\n0\nforce:\n1\nminDiff:\n7\nsx:\n3\nsy:\n3\n"
+           "[t_Reg3]\ntypes:\nother\nfloor\nx1:\n4\ny1:\n1\ny2:\n0\nforce:\n1\nminDiff:\n7\nsx:"
+           "\n3\nsy:\n3\n"
            "[t_Reg30]\ntypes:\nother\nmaxDiff:\n9\n");
   const WallDef& other = plan.Wall(3);
   ASSERT_EQ(other.lastRegion, 2);

@@ -11,8 +11,9 @@ const char kTypeLists[] =
     "TYPE_PRIMITIVE:\nt_zero\nt_anim\nt_key\n"
     "TYPE_MAIN:\nwalls\nback_plane\nattack\n";
 
-LevelPlan& PlanWithWalls(LevelPlan& plan, const std::string& walls,
-                         const std::string& levelBin = "lev:\nNNNN\nNNNN\nminDiff:\n3\nmaxDiff:\n6\n") {
+LevelPlan& PlanWithWalls(
+    LevelPlan& plan, const std::string& walls,
+    const std::string& levelBin = "lev:\nNNNN\nNNNN\nminDiff:\n3\nmaxDiff:\n6\n") {
   ReadPlan(plan, std::string(kTypeLists) + "walls:\n" + walls, levelBin);
   return plan;
 }

@@ -5,6 +5,7 @@
 #include "talvek/plat/env.h"
 #include "talvek/plat/sys.h"
 #include "talvek/plat/vm.h"
+#include "../params/application_identity.h"
 #include "memory_manager.h"
 #include "timebase.h"
 
@@ -38,6 +39,17 @@ __attribute__((init_priority(101))) static LoadStep g_detach(DetachFromMedium);
 // 5. The memory manager; at process end it writes its report and gives its address space back.
 __attribute__((init_priority(101))) static LoadStep g_memory(talvek::memory::Startup,
                                                              talvek::memory::Shutdown);
+// 6. The application's name and sub-name, and the default parameter store (deleted at process
+//    end, before the memory manager writes its report).
+__attribute__((init_priority(101))) static LoadStep g_parameters(
+    talvek::params::StartupDefaultStore, talvek::params::ShutdownDefaultStore);
+// 7. The volume class: mounts the default volumes at engine start, dismounts them at engine stop.
+__attribute__((init_priority(101))) vqeCClass vqeCVolume::m_rtcvqeCVolume(
+    "vqeCVolume", sizeof(vqeCVolume), &vqeCObject::m_rtcvqeCObject,
+    vqeCVolume::m_rtcvqeCVolumeWinProc);
+// 8. Where volumes are looked for unless a program or the user says otherwise.
+__attribute__((init_priority(101))) static vqeCCodeParameter g_volumePath(
+    "Volume", "Path", "*.vol;*.exe", 0, vqeCCodeParameter::kDefault);
 // 9. The engine's static exception object.
 __attribute__((init_priority(101))) static vqeCException g_staticException(FALSE);
 

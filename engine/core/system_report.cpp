@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "application_name.h"
 #include "engine_state.h"
 #include "talvek/plat/sys.h"
+#include "talvek/params.h"
 #include "talvek/plat/ui.h"
 #include "talvek/strings.h"
 #include "talvek/system.h"
@@ -77,8 +77,9 @@ void WriteSystemReport() {
 }
 
 void WriteModuleList() {
-  vqeiReleaseWriteToLog("Application %s (%s), modules loaded:", ApplicationName(),
-                        ApplicationSubName());
+  vqeiReleaseWriteToLog("Application %s (%s), modules loaded:",
+                        static_cast<const char*>(vqeCPar::GetApplicationName()),
+                        static_cast<const char*>(vqeCPar::GetApplicationSubName()));
   std::vector<plat::sys::Module> modules;
   if (!plat::sys::ListModules(modules)) {
     vqeiReleaseWriteToLog("EnumModules failed");

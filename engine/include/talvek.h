@@ -8,3 +8,6 @@
 #include "talvek/system.h"
 #include "talvek/hasharray.h"
 #include "talvek/compress.h"
+#include "talvek/params.h"
+#include "talvek/volume.h"
+#include "talvek/volfile.h"

@@ -1,0 +1,123 @@
+// Listing names by pattern: first the names of the mounted volumes, then the disk; a disk file
+// that a volume also holds is listed once, from the volume.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "mount_table.h"
+#include "talvek/plat/fs.h"
+#include "talvek/plat/text.h"
+#include "talvek/strings.h"
+
+namespace {
+
+struct Search {
+  bool hasPattern = false;
+  bool hasSeparators = false;
+  std::string separators;
+  std::string pattern;
+  std::string folderPart;  // with its separator
+  std::string namePart;
+  uint32_t indexPosition = 0;
+  bool diskStarted = false;
+  std::vector<plat::fs::FileInfo> disk;
+  size_t diskPosition = 0;
+  std::string result;
+  DWORD matches = 0;
+};
+
+Search* AsSearch(HANDLE handle) { return static_cast<Search*>(handle); }
+
+bool StartsWithFolded(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (plat::text::FoldAscii(static_cast<unsigned char>(text[i])) !=
+        plat::text::FoldAscii(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+bool Accepts(const Search& search, const std::string& candidate) {
+  if (!search.hasPattern) return true;
+  if (!search.hasSeparators) return vqeStrMatch(search.pattern.c_str(), candidate.c_str(), 0, 0) != 0;
+  if (!StartsWithFolded(candidate, search.folderPart)) return false;
+  std::string rest = candidate.substr(search.folderPart.size());
+  if (rest.find_first_of(search.separators) != std::string::npos) return false;
+  return search.namePart.empty() || vqeStrMatch(search.namePart.c_str(), rest.c_str(), 0, 0) != 0;
+}
+
+// The next candidate name, from the index and then from the disk; false when both are used up.
+bool NextCandidate(Search& search, std::string& candidate) {
+  talvek::vol::MountTable& table = talvek::vol::Mounts();
+  if (table.files && search.indexPosition < table.files->Count()) {
+    candidate = table.files->NameAt(search.indexPosition++);
+    return true;
+  }
+  search.indexPosition = ~0u;  // the index is done, even if a mount adds names later
+  if (!search.diskStarted) {
+    search.diskStarted = true;
+    std::string folder = search.folderPart.empty() ? "." : search.folderPart;
+    std::string pattern = search.namePart.empty() ? "*" : search.namePart;
+    plat::fs::Find(folder, pattern, search.disk);
+  }
+  while (search.diskPosition < search.disk.size()) {
+    const plat::fs::FileInfo& info = search.disk[search.diskPosition++];
+    if (info.IsDirectory()) continue;
+    candidate = search.folderPart + info.name;
+    if (vqeCVolFile::FindFile(candidate.c_str())) continue;  // the volume's copy is the one found
+    return true;
+  }
+  return false;
+}
+
+bool Advance(Search& search, CFileStatus& status) {
+  std::string candidate;
+  while (NextCandidate(search, candidate)) {
+    if (!Accepts(search, candidate)) continue;
+    if (!vqeCVolFile::GetStatus(candidate.c_str(), status)) continue;
+    search.result = candidate;
+    ++search.matches;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
+  ++talvek::vol::Mounts().finders;
+  auto* search = new Search();
+  search->pattern = pattern ? pattern : "";
+  search->hasPattern = !search->pattern.empty();
+  search->hasSeparators = separators != nullptr && *separators != '\0';
+  if (search->hasSeparators) {
+    search->separators = separators;
+    size_t last = search->pattern.find_last_of(search->separators);
+    if (last != std::string::npos) search->folderPart = search->pattern.substr(0, last + 1);
+    search->namePart = search->pattern.substr(search->folderPart.size());
+  } else {
+    search->namePart = search->pattern;
+  }
+  return search;
+}
+
+BOOL vqeCVolFile::FindNext(HANDLE handle, CFileStatus& status) {
+  return handle && Advance(*AsSearch(handle), status) ? TRUE : FALSE;
+}
+
+const char* vqeCVolFile::FindNext(HANDLE handle) {
+  CFileStatus status;
+  if (handle == nullptr || !Advance(*AsSearch(handle), status)) return nullptr;
+  return AsSearch(handle)->result.c_str();
+}
+
+DWORD vqeCVolFile::FindClose(HANDLE handle) {
+  if (handle == nullptr) return 0;
+  DWORD matches = AsSearch(handle)->matches;
+  delete AsSearch(handle);
+  DWORD& finders = talvek::vol::Mounts().finders;
+  if (finders > 0) --finders;
+  return matches;
+}
+
+DWORD vqeCVolFile::GetNumOfFinders() { return talvek::vol::Mounts().finders; }

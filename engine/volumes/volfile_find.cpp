@@ -18,7 +18,7 @@ struct Search {
   std::string pattern;
   std::string folderPart;  // with its separator
   std::string namePart;
-  uint32_t indexPosition = 0;
+  DWORD slot = 0;  // the next slot of the index to look at (each search keeps its own)
   bool diskStarted = false;
   std::vector<plat::fs::FileInfo> disk;
   size_t diskPosition = 0;
@@ -48,12 +48,14 @@ bool Accepts(const Search& search, const std::string& candidate) {
 
 // The next candidate name, from the index and then from the disk; false when both are used up.
 bool NextCandidate(Search& search, std::string& candidate) {
-  talvek::vol::MountTable& table = talvek::vol::Mounts();
-  if (table.files && search.indexPosition < table.files->Count()) {
-    candidate = table.files->NameAt(search.indexPosition++);
+  vqeCHashArray<vqeCVolFile::CFileInfo>* files = vqeCVolFile::m_lpFiles;
+  while (files && search.slot < files->GetTableSize()) {
+    const char* label = files->SlotAt(search.slot++).lpszLabel;
+    if (label == nullptr) continue;
+    candidate = label;
     return true;
   }
-  search.indexPosition = ~0u;  // the index is done, even if a mount adds names later
+  search.slot = ALL_BITS;  // the index is done, even if a mount adds names later
   if (!search.diskStarted) {
     search.diskStarted = true;
     std::string folder = search.folderPart.empty() ? "." : search.folderPart;
@@ -85,7 +87,7 @@ bool Advance(Search& search, CFileStatus& status) {
 }  // namespace
 
 HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
-  ++talvek::vol::Mounts().finders;
+  ++m_dwNumOfFinders;
   auto* search = new Search();
   search->pattern = pattern ? pattern : "";
   search->hasPattern = !search->pattern.empty();
@@ -115,9 +117,8 @@ DWORD vqeCVolFile::FindClose(HANDLE handle) {
   if (handle == nullptr) return 0;
   DWORD matches = AsSearch(handle)->matches;
   delete AsSearch(handle);
-  DWORD& finders = talvek::vol::Mounts().finders;
-  if (finders > 0) --finders;
+  if (m_dwNumOfFinders > 0) --m_dwNumOfFinders;
   return matches;
 }
 
-DWORD vqeCVolFile::GetNumOfFinders() { return talvek::vol::Mounts().finders; }
+DWORD vqeCVolFile::GetNumOfFinders() { return m_dwNumOfFinders; }

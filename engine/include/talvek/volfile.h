@@ -5,13 +5,10 @@
 // a list of search folders.
 #include <string>
 
+#include "talvek/hasharray.h"
 #include "talvek/plat/mfc/file.h"
 #include "talvek/plat/win32.h"
 #include "talvek/volume.h"
-
-namespace talvek::vol {
-class MountTable;
-}
 
 class TALVEK_API vqeCVolFile : public CFile {
  public:
@@ -28,6 +25,13 @@ class TALVEK_API vqeCVolFile : public CFile {
     const talvek::vol::DirEntry* lpEntry = nullptr;
     vqeCVolume* lpVolume = nullptr;
   };
+
+  // The mount table, sorted by the volumes' header times (oldest first), the index of every name
+  // in them (none before the first mount) and the number of open searches.
+  static CVolInfo m_Volumes[kMaxVolumes];
+  static DWORD m_dwVolumesNum;
+  static vqeCHashArray<CFileInfo>* m_lpFiles;
+  static DWORD m_dwNumOfFinders;
 
   // The "every volume" argument of Mount and Dismount: the default volumes (Mount), all
   // volumes (Dismount).

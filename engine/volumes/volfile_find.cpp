@@ -1,5 +1,6 @@
 // Listing names by pattern: first the names of the mounted volumes, then the disk; a disk file
 // that a volume also holds is listed once, from the volume.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -105,6 +106,20 @@ HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
 
 BOOL vqeCVolFile::FindNext(HANDLE handle, CFileStatus& status) {
   return handle && Advance(*AsSearch(handle), status) ? TRUE : FALSE;
+}
+
+BOOL vqeCVolFile::FindNext(HANDLE handle, WIN32_FIND_DATAA& findData) {
+  CFileStatus status;
+  if (handle == nullptr || !Advance(*AsSearch(handle), status)) return FALSE;
+  std::memset(&findData, 0, sizeof findData);
+  findData.dwFileAttributes = status.m_attribute;
+  findData.ftCreationTime = status.m_ctime.ToFileTime();
+  findData.ftLastAccessTime = status.m_atime.ToFileTime();
+  findData.ftLastWriteTime = status.m_mtime.ToFileTime();
+  findData.nFileSizeHigh = static_cast<DWORD>(status.m_size >> 32);
+  findData.nFileSizeLow = static_cast<DWORD>(status.m_size);
+  std::snprintf(findData.cFileName, sizeof findData.cFileName, "%s", AsSearch(handle)->result.c_str());
+  return TRUE;
 }
 
 const char* vqeCVolFile::FindNext(HANDLE handle) {

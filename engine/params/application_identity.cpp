@@ -4,6 +4,7 @@
 
 #include "talvek/params.h"
 #include "talvek/plat/sys.h"
+#include "talvek/plat/ver.h"
 
 namespace talvek::params {
 namespace {
@@ -22,8 +23,7 @@ Identity& TheIdentity() {
 
 }  // namespace
 
-// Our programs carry no version information yet, so the identity comes from the file name.
-std::string ProgramInternalName() { return std::string(); }
+std::string ProgramInternalName() { return plat::ver::OwnVersionString("InternalName"); }
 
 void SplitInternalName(const std::string& internalName, std::string& name, std::string& subName) {
   size_t slash = internalName.find('\\');

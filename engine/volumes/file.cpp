@@ -13,19 +13,20 @@ bool EndsWithSeparator(const std::string& path) {
 
 }  // namespace
 
-vqeCFile::vqeCFile() : m_lpPaths(new std::string[kSearchSlots]) {}
+vqeCFile::vqeCFile() = default;
 
 vqeCFile::~vqeCFile() { delete[] m_lpPaths; }
 
 void vqeCFile::SetPath(int index, const char* folder) {
   if (index < 0 || index >= kSearchSlots) return;
+  if (m_lpPaths == nullptr) m_lpPaths = new std::string[kSearchSlots];
   std::string path = folder ? folder : "";
   if (!path.empty() && !EndsWithSeparator(path)) path += '\\';
   m_lpPaths[index] = path;
 }
 
 const char* vqeCFile::GetPath(int index) const {
-  return index >= 0 && index < kSearchSlots ? m_lpPaths[index].c_str() : "";
+  return m_lpPaths && index >= 0 && index < kSearchSlots ? m_lpPaths[index].c_str() : "";
 }
 
 std::string vqeCFile::GetCurrentPath() {
@@ -53,7 +54,7 @@ BOOL vqeCFile::Open(const char* name, UINT flags, CFileException* error, int sea
       m_strOpened = path;
       return TRUE;
     }
-    for (int i = 0; i < kSearchedSlots; ++i) {
+    for (int i = 0; m_lpPaths && i < kSearchedSlots; ++i) {
       if (m_lpPaths[i].empty()) continue;
       path = m_lpPaths[i] + name;
       if (CFile::Open(path.c_str(), flags, error)) {

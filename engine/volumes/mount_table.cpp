@@ -29,9 +29,8 @@ bool SamePath(const char* a, const char* b) {
 }
 
 int FindMounted(const std::string& path) {
-  MountTable& table = Mounts();
-  for (DWORD i = 0; i < table.count; ++i)
-    if (SamePath(table.volumes[i].lpszPath, path.c_str())) return static_cast<int>(i);
+  for (DWORD i = 0; i < vqeCVolFile::m_dwVolumesNum; ++i)
+    if (SamePath(vqeCVolFile::m_Volumes[i].lpszPath, path.c_str())) return static_cast<int>(i);
   return -1;
 }
 
@@ -91,8 +90,8 @@ vqeCVolume* OpenVolume(const std::string& path) {
 }
 
 void SortByTime() {
-  MountTable& table = Mounts();
-  std::stable_sort(table.volumes, table.volumes + table.count,
+  vqeCVolFile::CVolInfo* volumes = vqeCVolFile::m_Volumes;
+  std::stable_sort(volumes, volumes + vqeCVolFile::m_dwVolumesNum,
                    [](const vqeCVolFile::CVolInfo& a, const vqeCVolFile::CVolInfo& b) {
                      return FileTimeValue(a.lpVolume->GetHeader().ftClosed) <
                             FileTimeValue(b.lpVolume->GetHeader().ftClosed);
@@ -109,8 +108,7 @@ BOOL MountOne(const char* given) {
     Trace("volume %s skipped: already mounted", path);
     return FALSE;
   }
-  MountTable& table = Mounts();
-  if (table.count == vqeCVolFile::kMaxVolumes) {
+  if (vqeCVolFile::m_dwVolumesNum == vqeCVolFile::kMaxVolumes) {
     Trace("volume %s skipped: no room for more volumes", path);
     return FALSE;
   }
@@ -119,7 +117,8 @@ BOOL MountOne(const char* given) {
     Trace("volume %s skipped: not a valid file", path);
     return FALSE;
   }
-  table.volumes[table.count++] = vqeCVolFile::CVolInfo{volume, 1, CopyPath(path)};
+  vqeCVolFile::m_Volumes[vqeCVolFile::m_dwVolumesNum++] =
+      vqeCVolFile::CVolInfo{volume, 1, CopyPath(path)};
   Trace("volume %s mounted", path);
   SortByTime();
   RebuildIndex();
@@ -166,13 +165,11 @@ BOOL MountDefaults() {
 }
 
 BOOL DismountAll() {
-  MountTable& table = Mounts();
-  BOOL any = table.count > 0;
-  for (DWORD i = table.count; i-- > 0;) ReleaseVolume(table.volumes[i]);  // children first
-  table.count = 0;
-  delete table.files;
-  table.files = nullptr;
-  table.infos.clear();
+  BOOL any = vqeCVolFile::m_dwVolumesNum > 0;
+  delete vqeCVolFile::m_lpFiles;  // its labels live in the volumes' name pools
+  vqeCVolFile::m_lpFiles = nullptr;
+  for (DWORD i = vqeCVolFile::m_dwVolumesNum; i-- > 0;) ReleaseVolume(vqeCVolFile::m_Volumes[i]);
+  vqeCVolFile::m_dwVolumesNum = 0;
   return any;
 }
 
@@ -180,40 +177,35 @@ BOOL DismountOne(const char* given) {
   std::string path = plat::fs::FullPath(given ? given : "");
   int index = FindMounted(path);
   if (index < 0) return FALSE;
-  MountTable& table = Mounts();
-  vqeCVolFile::CVolInfo& info = table.volumes[index];
+  vqeCVolFile::CVolInfo* volumes = vqeCVolFile::m_Volumes;
+  DWORD& count = vqeCVolFile::m_dwVolumesNum;
+  vqeCVolFile::CVolInfo& info = volumes[index];
   if (--info.dwMountCount > 0) return TRUE;
   Trace("volume %s dismounted", path);
+  delete vqeCVolFile::m_lpFiles;  // rebuilt below without the names of the volume that goes
+  vqeCVolFile::m_lpFiles = nullptr;
   ReleaseVolume(info);
-  std::move(table.volumes + index + 1, table.volumes + table.count, table.volumes + index);
-  table.volumes[--table.count] = vqeCVolFile::CVolInfo();
-  RebuildIndex();  // the index must not resolve names to the volume that went
+  std::move(volumes + index + 1, volumes + count, volumes + index);
+  volumes[--count] = vqeCVolFile::CVolInfo();
+  RebuildIndex();
   return TRUE;
 }
 
 }  // namespace
 
-MountTable& Mounts() {
-  static MountTable table;
-  return table;
-}
-
 void RebuildIndex() {
-  MountTable& table = Mounts();
-  delete table.files;
-  table.files = new NameIndex();
-  table.files->Create(NameIndex::kGrowBy);
-  table.infos.clear();
-  for (DWORD v = table.count; v-- > 0;) {
-    vqeCVolume* volume = table.volumes[v].lpVolume;
+  delete vqeCVolFile::m_lpFiles;
+  auto* files = new vqeCHashArray<vqeCVolFile::CFileInfo>();
+  vqeCVolFile::m_lpFiles = files;
+  if (!files->Create(kFilesSize, 0, kFilesGrowBy, kFilesLimit)) return;
+  for (DWORD v = vqeCVolFile::m_dwVolumesNum; v-- > 0;) {
+    vqeCVolume* volume = vqeCVolFile::m_Volumes[v].lpVolume;
     for (DWORD e = 0; e < volume->GetEntryCount(); ++e) {
       const DirEntry* entry = volume->GetEntry(e);
-      if (!entry->IsValid()) continue;
       const char* name = volume->GetEntryName(e);
-      uint32_t known = 0;
-      if (table.files->Find(name, known)) continue;
-      if (!table.files->Add(name, static_cast<uint32_t>(table.infos.size()))) continue;
-      table.infos.push_back(vqeCVolFile::CFileInfo{entry, volume});
+      if (!entry->IsValid() || files->Find(name) != files->kNotFound) continue;
+      if (vqeCVolFile::CFileInfo* info = files->FromHandle(files->Add(name)))
+        *info = vqeCVolFile::CFileInfo{entry, volume};
     }
   }
 }
@@ -223,6 +215,10 @@ void RebuildIndex() {
 using namespace talvek::vol;
 
 const char* const vqeCVolFile::kAllVolumes = reinterpret_cast<const char*>(~uintptr_t{0});
+vqeCVolFile::CVolInfo vqeCVolFile::m_Volumes[vqeCVolFile::kMaxVolumes];
+DWORD vqeCVolFile::m_dwVolumesNum = 0;
+vqeCHashArray<vqeCVolFile::CFileInfo>* vqeCVolFile::m_lpFiles = nullptr;
+DWORD vqeCVolFile::m_dwNumOfFinders = 0;
 
 BOOL vqeCVolFile::Mount(const char* path) {
   return path == kAllVolumes ? MountDefaults() : MountOne(path);
@@ -232,17 +228,15 @@ BOOL vqeCVolFile::Dismount(const char* path) {
   return path == kAllVolumes ? DismountAll() : DismountOne(path);
 }
 
-DWORD vqeCVolFile::GetVolumesNum() { return Mounts().count; }
+DWORD vqeCVolFile::GetVolumesNum() { return m_dwVolumesNum; }
 
 const vqeCVolFile::CVolInfo* vqeCVolFile::GetVolumeInfo(DWORD index) {
-  return index < Mounts().count ? &Mounts().volumes[index] : nullptr;
+  return index < m_dwVolumesNum ? &m_Volumes[index] : nullptr;
 }
 
 const vqeCVolFile::CFileInfo* vqeCVolFile::FindFile(const char* name) {
-  MountTable& table = Mounts();
-  uint32_t position = 0;
-  if (table.files == nullptr || name == nullptr || !table.files->Find(name, position)) return nullptr;
-  return &table.infos[position];
+  if (m_lpFiles == nullptr || name == nullptr) return nullptr;
+  return m_lpFiles->Lookup(name);
 }
 
 // The engine class of volumes mounts the default volumes when the engine starts and dismounts

@@ -1,5 +1,6 @@
 // Listing names by pattern: first the names of the mounted volumes, then the disk; a disk file
 // that a volume also holds is listed once, from the volume.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct Search {
   std::string pattern;
   std::string folderPart;  // with its separator
   std::string namePart;
-  uint32_t indexPosition = 0;
+  DWORD slot = 0;  // the next slot of the index to look at (each search keeps its own)
   bool diskStarted = false;
   std::vector<plat::fs::FileInfo> disk;
   size_t diskPosition = 0;
@@ -48,12 +49,14 @@ bool Accepts(const Search& search, const std::string& candidate) {
 
 // The next candidate name, from the index and then from the disk; false when both are used up.
 bool NextCandidate(Search& search, std::string& candidate) {
-  talvek::vol::MountTable& table = talvek::vol::Mounts();
-  if (table.files && search.indexPosition < table.files->Count()) {
-    candidate = table.files->NameAt(search.indexPosition++);
+  vqeCHashArray<vqeCVolFile::CFileInfo>* files = vqeCVolFile::m_lpFiles;
+  while (files && search.slot < files->GetTableSize()) {
+    const char* label = files->SlotAt(search.slot++).lpszLabel;
+    if (label == nullptr) continue;
+    candidate = label;
     return true;
   }
-  search.indexPosition = ~0u;  // the index is done, even if a mount adds names later
+  search.slot = ALL_BITS;  // the index is done, even if a mount adds names later
   if (!search.diskStarted) {
     search.diskStarted = true;
     std::string folder = search.folderPart.empty() ? "." : search.folderPart;
@@ -85,7 +88,7 @@ bool Advance(Search& search, CFileStatus& status) {
 }  // namespace
 
 HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
-  ++talvek::vol::Mounts().finders;
+  ++m_dwNumOfFinders;
   auto* search = new Search();
   search->pattern = pattern ? pattern : "";
   search->hasPattern = !search->pattern.empty();
@@ -105,6 +108,20 @@ BOOL vqeCVolFile::FindNext(HANDLE handle, CFileStatus& status) {
   return handle && Advance(*AsSearch(handle), status) ? TRUE : FALSE;
 }
 
+BOOL vqeCVolFile::FindNext(HANDLE handle, WIN32_FIND_DATAA& findData) {
+  CFileStatus status;
+  if (handle == nullptr || !Advance(*AsSearch(handle), status)) return FALSE;
+  std::memset(&findData, 0, sizeof findData);
+  findData.dwFileAttributes = status.m_attribute;
+  findData.ftCreationTime = status.m_ctime.ToFileTime();
+  findData.ftLastAccessTime = status.m_atime.ToFileTime();
+  findData.ftLastWriteTime = status.m_mtime.ToFileTime();
+  findData.nFileSizeHigh = static_cast<DWORD>(status.m_size >> 32);
+  findData.nFileSizeLow = static_cast<DWORD>(status.m_size);
+  std::snprintf(findData.cFileName, sizeof findData.cFileName, "%s", AsSearch(handle)->result.c_str());
+  return TRUE;
+}
+
 const char* vqeCVolFile::FindNext(HANDLE handle) {
   CFileStatus status;
   if (handle == nullptr || !Advance(*AsSearch(handle), status)) return nullptr;
@@ -115,9 +132,8 @@ DWORD vqeCVolFile::FindClose(HANDLE handle) {
   if (handle == nullptr) return 0;
   DWORD matches = AsSearch(handle)->matches;
   delete AsSearch(handle);
-  DWORD& finders = talvek::vol::Mounts().finders;
-  if (finders > 0) --finders;
+  if (m_dwNumOfFinders > 0) --m_dwNumOfFinders;
   return matches;
 }
 
-DWORD vqeCVolFile::GetNumOfFinders() { return talvek::vol::Mounts().finders; }
+DWORD vqeCVolFile::GetNumOfFinders() { return m_dwNumOfFinders; }

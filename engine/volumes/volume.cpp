@@ -105,15 +105,14 @@ void vqeCVolume::BuildIndex() {
   const auto& entries = state.directory.Entries();
   if (entries.empty()) return;
   if (entries.size() > kMaxEntries) Fail(VQE_ERR_FILE_READ, "read failed");
-  state.index.Create(static_cast<uint32_t>(entries.size() + 1));
+  if (!state.index.Create(static_cast<DWORD>(entries.size() + 1), 0, kIndexGrowBy, kIndexLimit))
+    Fail(VQE_ERR_MEMORY, "index failed");
   for (uint32_t i = 0; i < entries.size(); ++i) {
     if (!entries[i].IsValid()) continue;
     const char* name = state.directory.Name(entries[i]);
-    uint32_t earlier = 0;
-    if (state.index.Find(name, earlier))
-      state.index.Replace(name, i);  // a later entry of the same name takes the place
-    else
-      state.index.Add(name, i);
+    DWORD* known = state.index.Lookup(name);
+    if (known == nullptr) known = state.index.FromHandle(state.index.Add(name));
+    if (known) *known = i;  // a later entry of the same name takes the place
   }
 }
 
@@ -179,9 +178,9 @@ const char* vqeCVolume::GetEntrySource(const DirEntry* entry) const {
 }
 
 const DirEntry* vqeCVolume::FindEntry(const char* name) const {
-  uint32_t index = 0;
-  if (m_iMode != 0 || name == nullptr || !m_State->index.Find(name, index)) return nullptr;
-  return &m_State->directory.Entries()[index];
+  if (m_iMode != 0 || name == nullptr) return nullptr;
+  const DWORD* index = m_State->index.Lookup(name);
+  return index ? &m_State->directory.Entries()[*index] : nullptr;
 }
 
 int vqeCVolume::FileFind(const char* name) const { return FindEntry(name) ? 1 : 0; }

@@ -3,7 +3,7 @@
 // name index.
 #include <string>
 
-#include "name_index.h"
+#include "talvek/hasharray.h"
 #include "talvek/volume.h"
 #include "vol_directory.h"
 
@@ -12,7 +12,7 @@ struct vqeCVolume::State {
   void* stream = nullptr;
   std::string path;
   talvek::vol::Directory directory;
-  talvek::vol::NameIndex index;  // reading: entry index by name
+  vqeCHashArray<DWORD> index;    // reading: entry number by name (labels in the name pool)
   uint32_t packed = 0;           // writing: entries packed so far
 };
 
@@ -26,6 +26,8 @@ namespace talvek::vol {
 DWORD OpenEntryBlock(void* stream, uint64_t position);
 
 // The most entries a volume may hold: every name must fit the name index.
-constexpr uint32_t kMaxEntries = NameIndex::kLimit - 1;
+constexpr uint32_t kIndexGrowBy = 1024;
+constexpr uint32_t kIndexLimit = 65535;
+constexpr uint32_t kMaxEntries = kIndexLimit - 1;
 
 }  // namespace talvek::vol

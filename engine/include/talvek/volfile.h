@@ -5,13 +5,11 @@
 // a list of search folders.
 #include <string>
 
+#include "talvek/hasharray.h"
+#include "talvek/plat/find_data.h"
 #include "talvek/plat/mfc/file.h"
 #include "talvek/plat/win32.h"
 #include "talvek/volume.h"
-
-namespace talvek::vol {
-class MountTable;
-}
 
 class TALVEK_API vqeCVolFile : public CFile {
  public:
@@ -28,6 +26,13 @@ class TALVEK_API vqeCVolFile : public CFile {
     const talvek::vol::DirEntry* lpEntry = nullptr;
     vqeCVolume* lpVolume = nullptr;
   };
+
+  // The mount table, sorted by the volumes' header times (oldest first), the index of every name
+  // in them (none before the first mount) and the number of open searches.
+  static CVolInfo m_Volumes[kMaxVolumes];
+  static DWORD m_dwVolumesNum;
+  static vqeCHashArray<CFileInfo>* m_lpFiles;
+  static DWORD m_dwNumOfFinders;
 
   // The "every volume" argument of Mount and Dismount: the default volumes (Mount), all
   // volumes (Dismount).
@@ -81,6 +86,8 @@ class TALVEK_API vqeCVolFile : public CFile {
   // its last separator into a folder and a name part; only names directly in that folder match.
   static HANDLE FindFirst(const char* pattern, const char* separators = nullptr);
   static BOOL FindNext(HANDLE search, CFileStatus& status);
+  // The same match as a system find record (attributes, the three times, size, name).
+  static BOOL FindNext(HANDLE search, WIN32_FIND_DATAA& findData);
   static const char* FindNext(HANDLE search);
   // Releases the search; the number of matches it gave.
   static DWORD FindClose(HANDLE search);
@@ -131,6 +138,6 @@ class TALVEK_API vqeCFile : public CFile {
   const char* GetOpenedFileName() const { return m_strOpened.c_str(); }
 
  private:
-  std::string* m_lpPaths;
+  std::string* m_lpPaths = nullptr;  // the search folders, made at the first SetPath
   std::string m_strOpened;
 };

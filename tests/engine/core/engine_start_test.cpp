@@ -90,7 +90,8 @@ TEST(EngineStart, SystemReportIsWrittenOnceAtTheFirstStart) {
   for (const std::string& line : lines)
     if (line.rfind("current path ", 0) == 0) ++reports;
   EXPECT_EQ(reports, 1u);
-  EXPECT_TRUE(LogHas("Application test_engine_core (default), modules loaded:"));
+  // The identity comes from the program's version information ("name\sub-name").
+  EXPECT_TRUE(LogHas("Application Talvek tests (engine core), modules loaded:"));
 }
 
 TEST(EngineStart, ARefusingClassStopsTheStart) {

@@ -82,8 +82,12 @@ TEST(CodeValues, KindsAreKeptApartAndTheNewestWins) {
   // The list is newest first: the last of this file's statics comes before the first.
   int seen = 0;
   for (vqeCCodeParameter* p = vqeCCodeParameter::Walk(nullptr); p; p = vqeCCodeParameter::Walk(p)) {
-    if (p == &g_newerDefault) EXPECT_EQ(seen, 0);
-    if (p == &g_textDefault) EXPECT_EQ(seen, 1);
+    if (p == &g_newerDefault) {
+      EXPECT_EQ(seen, 0);
+    }
+    if (p == &g_textDefault) {
+      EXPECT_EQ(seen, 1);
+    }
     if (p == &g_newerDefault || p == &g_textDefault) ++seen;
   }
   EXPECT_EQ(seen, 2);

@@ -54,10 +54,14 @@ void SetRegistryString(const char* section, const char* name, const std::string&
   plat::reg::RegCloseKey(key);
 }
 
-std::string IniPath() { return "default/" + std::string(vqeCPar::GetApplicationName()) + ".ini"; }
+// "<sub-name>\<name>.ini" below the current folder.
+std::string IniPath() {
+  return std::string(vqeCPar::GetApplicationSubName()) + "/" +
+         std::string(vqeCPar::GetApplicationName()) + ".ini";
+}
 
 void WriteIni(const std::string& text) {
-  plat::fs::CreateDirectoryTree("default");
+  plat::fs::CreateDirectoryTree(std::string(vqeCPar::GetApplicationSubName()));
   std::ofstream(IniPath()) << text;
 }
 
@@ -203,7 +207,9 @@ TEST_F(ParameterStore, RegistryTypesMustMatch) {
 
 TEST_F(ParameterStore, IniDeviceDeletesKeysAndSections) {
   WriteIni("[A]\nx=1\ny=2\n[B]\nz=3\n");
-  vqeCParIni ini(("default\\" + std::string(vqeCPar::GetApplicationName()) + ".ini").c_str());
+  vqeCParIni ini((std::string(vqeCPar::GetApplicationSubName()) + "\\" +
+                  std::string(vqeCPar::GetApplicationName()) + ".ini")
+                     .c_str());
   EXPECT_NE(std::string(ini.GetReadPath()), "");
   EXPECT_EQ(ini.Delete("A", "x"), 1);
   EXPECT_EQ(ini.Exists("A", "x"), 0);
@@ -229,13 +235,16 @@ TEST_F(ParameterStore, TheDefaultStoreKnowsTheVolumePath) {
                          "Registry", "INI file", "Code defaults", nullptr};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(vqeCPar::Default()->GetDevice(i) != nullptr, names[i] != nullptr) << i;
-    if (names[i]) EXPECT_STREQ(vqeCPar::Default()->GetDeviceName(i), names[i]);
+    if (names[i]) {
+      EXPECT_STREQ(vqeCPar::Default()->GetDeviceName(i), names[i]);
+    }
   }
 }
 
-TEST_F(ParameterStore, IdentityComesFromTheProgramAndCanBeReplaced) {
-  EXPECT_STREQ(vqeCPar::GetApplicationName(), plat::sys::ProgramName().c_str());
-  EXPECT_STREQ(vqeCPar::GetApplicationSubName(), "default");
+TEST_F(ParameterStore, IdentityComesFromTheVersionInformationAndCanBeReplaced) {
+  // This program's "InternalName" is "Param tests\unit".
+  EXPECT_STREQ(vqeCPar::GetApplicationName(), "Param tests");
+  EXPECT_STREQ(vqeCPar::GetApplicationSubName(), "unit");
   std::string name(vqeCPar::GetApplicationName());
   vqeCPar::Reinitialize("Storm Reach", "test");
   EXPECT_STREQ(vqeCPar::GetApplicationName(), "Storm Reach");
@@ -246,7 +255,7 @@ TEST_F(ParameterStore, IdentityComesFromTheProgramAndCanBeReplaced) {
                                     0, KEY_READ, &key),
             ERROR_SUCCESS);
   plat::reg::RegCloseKey(key);
-  vqeCPar::Reinitialize(name.c_str(), "default");
+  vqeCPar::Reinitialize(name.c_str(), "unit");
 }
 
 // The real command line of a program: this test program started again with an argument.

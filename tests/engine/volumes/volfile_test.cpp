@@ -116,6 +116,14 @@ TEST_F(MountedVolumes, AVolumeFileHidesTheLooseFileOfTheSameName) {
   EXPECT_EQ(names, (std::vector<std::string>{"x.txt", "y.txt"}));
   EXPECT_TRUE(vqeCVolFile::Exist("X.TXT"));
   EXPECT_FALSE(vqeCVolFile::Exist("z.txt"));
+
+  HANDLE search = vqeCVolFile::FindFirst("x.txt", nullptr);
+  WIN32_FIND_DATAA data;
+  ASSERT_TRUE(vqeCVolFile::FindNext(search, data));
+  EXPECT_STREQ(data.cFileName, "x.txt");
+  EXPECT_EQ(data.nFileSizeLow, 6u);  // the volume's copy
+  EXPECT_FALSE(vqeCVolFile::FindNext(search, data));
+  EXPECT_EQ(vqeCVolFile::FindClose(search), 1u);
 }
 
 TEST_F(MountedVolumes, ListingWithSeparatorsStaysInOneFolder) {

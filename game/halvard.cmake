@@ -1,13 +1,16 @@
-# halvard: the game shell (shell/) and the game world (world/) are one library, so the tests and
-# benchmarks link exactly the code the program runs; the program adds only its entry point.
+# halvard: the game shell (shell/), the game world (world/), the level loader and start (loader/)
+# and the player (player/) are one library, so the tests and benchmarks link exactly the code the
+# program runs; the program adds only its entry point.
 # The game links libTalvek.so, never the static engine.
 talvek_glob_sources(HALVARD_GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/world
-  ${CMAKE_CURRENT_SOURCE_DIR}/shell)
+  ${CMAKE_CURRENT_SOURCE_DIR}/shell
+  ${CMAKE_CURRENT_SOURCE_DIR}/loader
+  ${CMAKE_CURRENT_SOURCE_DIR}/player)
 list(FILTER HALVARD_GAME_SOURCES EXCLUDE REGEX "/shell/main\\.cpp$")
 add_library(halvard_game STATIC ${HALVARD_GAME_SOURCES})
 target_include_directories(halvard_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(halvard_game PUBLIC halvard_contracts talvek_platform_sdl)
+target_link_libraries(halvard_game PUBLIC halvard_levels halvard_contracts talvek_platform_sdl)
 
 add_executable(halvard ${CMAKE_CURRENT_SOURCE_DIR}/shell/main.cpp)
 target_link_libraries(halvard PRIVATE halvard_game Talvek talvek_deps)

@@ -1,0 +1,16 @@
+#include "loader/level_hooks.h"
+
+#include "levels/level_plan.h"
+#include "loader/oc_anim.h"
+#include "world/world_hooks.h"
+
+namespace {
+
+void ReleaseLevelPlan(LevelPlan* plan) { delete plan; }
+
+}  // namespace
+
+void InstallLevelHooks() {
+  RegisterAnimClass();
+  worldHooks.releaseLevelPlan = &ReleaseLevelPlan;
+}

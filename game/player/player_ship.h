@@ -63,7 +63,47 @@ class PlayerShip : public PlayerShipBase {
   float tilt = 0;
   int32_t lastHit = 0;
   int32_t blinkTimer = 0;
+  int32_t shade = 0;  // the arrival's fade, 255 (invisible) down to 0
+
+ private:
+  // One update, step by step.
+  void DamageSmoke();
+  void MovePuffs();
+  void RunUpgradeTimers();
+  void FlyingLogic();
+  void TakeDamage();
+  void SoundAlarm();
+  void Blink();
+  void BurnFuel();
+  void ContactScenery();
+  void SelectWeaponByKey();
+  void VerticalControl();
+  void Fly();
+  void Turn();
+  void Explode();
+  void WaitForRestart();
+  void Appear();
+  void PlaceFlame();
+
+  // Flying and turning.
+  void Accelerate(float step, float start, int direction);
+  void Brake(float amount);
+  void FrameTowardRest();
+  void DropBomb();
+  void StepWeapon(int delta);
+  void RefillAmmo();
+  void Shoot();
+  void SwitchFromEmptyWeapon();
+  void DrawShaded(int strength);
+  void DrawPlain();
+  void RemoveBeam();
+  bool BombPressed() const;
 };
+
+// How the ship's death reaches the current check-point (whose class lives with the mission
+// objects): true when the check-point's location exists, after it took that location as the
+// place to restart at. Unset: any current check-point will do.
+extern bool (*checkPointTakesRestart)(AObj* checkPoint);
 
 // The ship of the current level, or null when there is none.
 PlayerShip* CurrentShip();

@@ -1,6 +1,7 @@
 #include "shell/game_app.h"
 
 #include "murrel/input.h"
+#include "player/player_hooks.h"
 #include "pendra/screen.h"
 #include "pendra/sound.h"
 #include "pendra/video.h"
@@ -39,6 +40,7 @@ void GameApp::Init(uint32_t seed) {
   grabFrame = 0;
   Video::update_palette(Video::max_gamma);
   theWorld = NewGameWorld();
+  InstallPlayerHooks();
   theFrontEnd = new FrontEnd;
 }
 

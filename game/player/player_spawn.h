@@ -1,0 +1,77 @@
+#pragma once
+// How the player's parts make their child objects (shots, explosions, debris, pick-ups): a free
+// behaviour slot, a new record in a plane, bound at once so that Start runs. The world's
+// lastAObj and lastObj name the newest child, so a caller can move it right after making it.
+#include <cstdint>
+
+#include "world/aobj.h"
+#include "world/game_world.h"
+#include "world/object_ops.h"
+#include "world/sprite_registry.h"
+
+// Obj::flags bit of the short-lived effects and shots: they vanish when the player comes back
+// to a location they were left behind in.
+constexpr uint16_t kObjScreenBound = 0x4000;
+
+struct ChildSpec {
+  int plane = kActionPlane;
+  int x = 0;
+  int y = 0;
+  int sprite = 0;
+  int frame = 0;
+  int drawFlags = 0;
+  int state = 0;
+  int counter = 0;
+  int value = 0;
+  bool screenBound = true;
+};
+
+inline ChildSpec Child(int plane, int x, int y, const char* sprite, int frame = 0, int drawFlags = 0) {
+  ChildSpec spec;
+  spec.plane = plane;
+  spec.x = x;
+  spec.y = y;
+  spec.sprite = sprite != nullptr ? SpriteId(sprite) : 0;
+  spec.frame = frame;
+  spec.drawFlags = drawFlags;
+  return spec;
+}
+
+inline ChildSpec WithFields(ChildSpec spec, int state, int counter, int value) {
+  spec.state = state;
+  spec.counter = counter;
+  spec.value = value;
+  return spec;
+}
+
+// A behaviour of class T in a free slot of the current location, bound to a new record made
+// from `spec`; null (with the world's warning box) when the location is full.
+template <class T>
+T* SpawnChild(const char* tag, const ChildSpec& spec) {
+  if (theWorld == nullptr || theWorld->current == nullptr) return nullptr;
+  Location& here = *theWorld->current;
+  int slot = AllocAObj(here);
+  if (slot < 0) return nullptr;
+  T* child = NewBehaviour<T>();
+  if (child == nullptr) return nullptr;
+  int index = CreateObjFull(spec.plane, spec.x, spec.y, spec.sprite, spec.frame, spec.drawFlags,
+                            spec.state, spec.counter, spec.value);
+  if (index < 0) {
+    ReleaseBehaviour(child);
+    return nullptr;
+  }
+  if (spec.screenBound) here.objs[index].flags |= kObjScreenBound;
+  here.aobjs[slot] = child;
+  theWorld->lastAObj = slot;
+  theWorld->lastObj = index;
+  Bind(child, tag, index);
+  return child;
+}
+
+// Removes the behaviour's record from `plane` and ends the behaviour.
+void RemoveSelf(AObj* self, int plane = kActionPlane);
+// The shared removal rule: a screen-bound object left behind in a location the player has just
+// come back to removes its record and ends. True when it did.
+bool RemovedOnReturn(AObj* self, int plane = kActionPlane);
+// Sets an Obj's kind (the low 12 bits of its flags).
+void SetKind(Obj* obj, int kind);

@@ -1,10 +1,11 @@
 #include "shell/game_app.h"
 
 #include "murrel/input.h"
-#include "player/player_hooks.h"
 #include "pendra/screen.h"
 #include "pendra/sound.h"
 #include "pendra/video.h"
+#include "player/mission_objects.h"
+#include "player/player_hooks.h"
 #include "shell/front_end.h"
 #include "shell/settings.h"
 #include "talvek/plat/text.h"
@@ -41,6 +42,7 @@ void GameApp::Init(uint32_t seed) {
   Video::update_palette(Video::max_gamma);
   theWorld = NewGameWorld();
   InstallPlayerHooks();
+  InstallMissionHooks();
   theFrontEnd = new FrontEnd;
 }
 

@@ -1,7 +1,9 @@
 #include "loader/level_hooks.h"
 
 #include "levels/level_plan.h"
+#include "loader/level_start.h"
 #include "loader/oc_anim.h"
+#include "shell/front_end.h"
 #include "world/world_hooks.h"
 
 namespace {
@@ -13,4 +15,6 @@ void ReleaseLevelPlan(LevelPlan* plan) { delete plan; }
 void InstallLevelHooks() {
   RegisterAnimClass();
   worldHooks.releaseLevelPlan = &ReleaseLevelPlan;
+  worldHooks.restartAtCheckPoint = &RestartAtCheckPoint;
+  frontEndHooks.startLevel = &StartLevel;
 }

@@ -9,7 +9,12 @@ namespace {
 const TypeClassRow kGameRows[] = {
     {{"t_zero", "t_rand"},                         {},                               kTypeScenery},
     {{"t_anim"},                                   {{kAnimClassTag, 0, 0}},          kTypeScenery},
-    // The player's classes and the enemies add their rows here as they come.
+    {{"t_end"},                                    {{"OCEnd", 0, 0}},                0},
+    {{"t_key", "t_mnich", "t_pilot", "t_generator"}, {{"OCKey", 0, 0}},              0},
+    {{"t_brama", "t_mnichBrama"},                  {{"OCBrama", 0, 0}},              0},
+    {{"t_upgradeMaker"},                           {{"OCUpgradeMaker", 0, 0}},       0},
+    {{"t_saver"},                                  {{"OCSaver", 0, 0}},              0},
+    // The enemies add their rows here as their classes come.
 };
 
 }  // namespace

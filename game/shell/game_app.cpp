@@ -1,5 +1,6 @@
 #include "shell/game_app.h"
 
+#include "loader/level_hooks.h"
 #include "murrel/input.h"
 #include "pendra/screen.h"
 #include "pendra/sound.h"
@@ -43,6 +44,7 @@ void GameApp::Init(uint32_t seed) {
   theWorld = NewGameWorld();
   InstallPlayerHooks();
   InstallMissionHooks();
+  InstallLevelHooks();
   theFrontEnd = new FrontEnd;
 }
 

@@ -115,14 +115,15 @@ class GeneratedLevels : public loader_test::LoaderTest,
     ASSERT_TRUE(plan.ReadDefinitions(c.directory, &TheWorldLevelLink()));
     RegisterAnimClass();
     RegisterBehaviourClass(kTypedTag, &TestTyped::Make);
-    // Every type that is not scenery gets the recording class, so every typed line makes one.
-    rows.assign(GameTypeClasses().begin(), GameTypeClasses().end());
+    // Every type that is not scenery gets the recording class, so every typed line makes one;
+    // these rows come first, so they win over the game's rows of the same types.
     typeNames.reserve(static_cast<size_t>(plan.LastPrimitiveIndex() + 1));
     for (int type = 0; type <= plan.LastPrimitiveIndex(); ++type) {
       typeNames.push_back(plan.PrimitiveTypeName(type));
       if (!IsScenery(plan, type))
         rows.push_back({{typeNames.back().c_str()}, {{kTypedTag, 0, 0}}, 0});
     }
+    rows.insert(rows.end(), GameTypeClasses().begin(), GameTypeClasses().end());
   }
 
   LevelPlan plan;

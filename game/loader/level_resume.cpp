@@ -31,6 +31,7 @@ bool IsListedLevel(int level) {
 // Modes 0 and 1: the slot's level is started as a new level would be.
 void StartSlotLevel(int level) {
   const LevelEntry& entry = Levels()->levels[level];
+  theWorld->Clear(kClearLevel);
   ResetMissionProgress();
   SetLevel(entry.dir, level);
   MessageWindow* window = theWorld->messageWindow;

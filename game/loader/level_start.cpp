@@ -40,6 +40,8 @@ void SetLevel(const char* levelName, int levelIndex) {
 }
 
 void StartLevel(const char* levelName, int levelIndex) {
+  // A level still in the world gives way to the new one.
+  if (theWorld->levelBuilder != nullptr) theWorld->Clear(kClearLevel);
   ResetMissionProgress();
   SetLevel(levelName, levelIndex);
   PlayLevelTrack(levelIndex);

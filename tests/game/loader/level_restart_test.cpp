@@ -136,6 +136,7 @@ struct ResumeCase {
   int mode;
   int row, column;
   bool atCheckPoint;
+  bool levelLoaded;  // false: resumed from the menus, after the level was cleared away
 };
 
 class LevelResume : public LevelRestart, public testing::WithParamInterface<ResumeCase> {
@@ -165,7 +166,7 @@ TEST_P(LevelResume, PutsTheShipAtTheSlotsCheckPointWithItsItems) {
   slot[kSlotItemsWord + 1] = 9;
   slot[kSlotColumnWord] = c.column;
   slot[kSlotRowWord] = c.row;
-  if (c.mode != 2) theWorld->Clear(kClearLevel);  // from the menus: no level is loaded
+  if (!c.levelLoaded) theWorld->Clear(kClearLevel);
   ResumeSavedGame(c.mode, 1);
   EXPECT_STREQ(theWorld->levelDir, "level01");
   EXPECT_EQ(theWorld->levelIndex, 0);
@@ -190,9 +191,10 @@ TEST_P(LevelResume, PutsTheShipAtTheSlotsCheckPointWithItsItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, LevelResume,
-                         testing::Values(ResumeCase{"FromTheMenus", 0, kSaverRow, kSaverColumn, true},
-                                         ResumeCase{"InPlay", 2, kSaverRow, kSaverColumn, true},
-                                         ResumeCase{"AtTheStart", 1, 0, 0, false}),
+                         testing::Values(ResumeCase{"FromTheMenus", 0, kSaverRow, kSaverColumn, true, false},
+                                         ResumeCase{"AnotherLevelLoaded", 0, kSaverRow, kSaverColumn, true, true},
+                                         ResumeCase{"InPlay", 2, kSaverRow, kSaverColumn, true, true},
+                                         ResumeCase{"AtTheStart", 1, 0, 0, false, false}),
                          [](const testing::TestParamInfo<ResumeCase>& info) { return info.param.name; });
 
 TEST_F(LevelResume, AnEmptyOrUnknownSlotChangesNothing) {

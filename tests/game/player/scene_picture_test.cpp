@@ -16,12 +16,14 @@
 #include "pendra/palette.h"
 #include "pendra/png_image.h"
 #include "pendra/screen.h"
+#include "loader/level_hooks.h"
+#include "loader/level_start.h"
 #include "player/explosions.h"
+#include "player/mission_objects.h"
 #include "player/player_hooks.h"
 #include "player/player_ship.h"
 #include "player/player_ship_controls.h"
 #include "player/projectiles.h"
-#include "shell/level_preview.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
 #include "world/behaviour_classes.h"
@@ -44,9 +46,14 @@ class Scene : public testing::Test {
     theWorld = NewGameWorld();
     LoadWorldResources();
     InstallPlayerHooks();
+    InstallMissionHooks();
+    InstallLevelHooks();
+    // The scene ends with the curtain closed: no restart, and the staged level file is kept.
+    worldHooks.restartAtCheckPoint = nullptr;
+    theWorld->generateFlag = 1;
     murrel::Input().Clear();
     for (int c = 0; c < kControlCount; ++c) settings.controls[c] = murrel::KeyCodeOf(kKeys[c]);
-    PreviewLevelStart("level01", 0);
+    StartLevel("level01", 0);
     theWorld->messageWindow->Reset();
     buffer.assign(320 * 200, 0);
     screen.init(buffer.data(), 320, 200, 320, 0);
@@ -60,15 +67,8 @@ class Scene : public testing::Test {
     contracts::SetDataFolder("");
   }
 
-  PlayerShip* MakeShip() {
-    auto* made = NewBehaviour<PlayerShip>();
-    theWorld->current->aobjs[0] = made;
-    int index = CreateObjFull(kActionPlane, 160, 100, "sprObject", 0, 0, 0, 0, 0);
-    theWorld->player = made;
-    theWorld->playerShip = made;
-    Bind(made, "OCPlayerShip", index);
-    return made;
-  }
+  // The ship the level start made in the start location.
+  PlayerShip* MakeShip() { return CurrentShip(); }
 
   void Key(int control, bool down) {
     SDL_Event event{};

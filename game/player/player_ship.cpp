@@ -87,6 +87,7 @@ void PlayerShip::Update() {
 }
 
 void PlayerShip::FlyingLogic() {
+  int stateBefore = shipState;
   TakeDamage();
   SoundAlarm();
   Blink();
@@ -95,6 +96,9 @@ void PlayerShip::FlyingLogic() {
   obj->x += static_cast<int>(horizontalSpeed);
   obj->y += static_cast<int>(verticalSpeed);
   SelectWeaponByKey();
+  // A ship destroyed by this update stays destroyed through one more: the collision pass then
+  // knows to leave it alone.
+  if (shipState == kShipDestroyed && stateBefore != kShipDestroyed) return;
   if (shipState == kShipFlying || shipState == kShipTurning) VerticalControl();
   switch (shipState) {
     case kShipFlying: Fly(); break;

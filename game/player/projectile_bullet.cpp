@@ -26,7 +26,8 @@ int ShotDamage(int weapon) { return weapon == 2 ? 4 : 1; }
 void OCPocisk::Start() {
   const PlayerShip* ship = CurrentShip();
   int weapon = ship != nullptr ? ship->weapon : 0;
-  int facing = ship != nullptr ? ship->facing : 0;
+  // The ship's drawFlags: 1 faces right, and so do its shots.
+  int facing = ship != nullptr ? ship->obj->drawFlags : 1;
   int shipX = ship != nullptr ? ship->obj->x : obj->x;
   int shipY = ship != nullptr ? ship->obj->y : obj->y;
   obj->counter = weapon;

@@ -22,7 +22,7 @@ void OCPociskRakieta::Start() {
   const PlayerShip* ship = CurrentShip();
   int weapon = ship != nullptr ? ship->weapon : kRocketWeapon;
   obj->counter = weapon;
-  obj->drawFlags = ship != nullptr ? ship->facing : 0;
+  obj->drawFlags = ship != nullptr ? ship->obj->drawFlags : 1;  // 1: moving right
   for (int i = 0; i < kRocketPuffs; ++i) {
     puffs[i] = nullptr;
     puffFlags[i] = 0;

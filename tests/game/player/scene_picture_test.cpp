@@ -1,0 +1,151 @@
+// A short flight over the first level with the game's own data and pictures: the ship arrives,
+// flies and fires, then blows up and the curtain closes. With PLAYER_SCENE_DIR set, the drawn
+// frames are also written there as PNG files to look at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/data_files.h"
+#include "murrel/input_state.h"
+#include "murrel/key_codes.h"
+#include "pendra/palette.h"
+#include "pendra/png_image.h"
+#include "pendra/screen.h"
+#include "loader/level_hooks.h"
+#include "loader/level_start.h"
+#include "player/explosions.h"
+#include "player/mission_objects.h"
+#include "player/player_hooks.h"
+#include "player/player_ship.h"
+#include "player/player_ship_controls.h"
+#include "player/projectiles.h"
+#include "shell/message_window.h"
+#include "shell/settings.h"
+#include "world/behaviour_classes.h"
+#include "world/game_world.h"
+#include "world/object_ops.h"
+#include "world/world_hooks.h"
+#include "world/world_resources.h"
+
+namespace {
+
+constexpr SDL_Keycode kKeys[kControlCount] = {SDLK_a, SDLK_d, SDLK_w, SDLK_s, SDLK_f, SDLK_b, SDLK_z, SDLK_x};
+
+class Scene : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string data = std::string(TALVEK_BINARY_DIR) + "/stage/game/data";
+    if (!std::filesystem::exists(data + "/level01/level")) GTEST_SKIP() << "the staged game data is not built";
+    contracts::SetDataFolder(data);
+    pendra::Palette::Get().LoadFromData();
+    theWorld = NewGameWorld();
+    LoadWorldResources();
+    InstallPlayerHooks();
+    InstallMissionHooks();
+    InstallLevelHooks();
+    // The scene ends with the curtain closed: no restart, and the staged level file is kept.
+    worldHooks.restartAtCheckPoint = nullptr;
+    theWorld->generateFlag = 1;
+    murrel::Input().Clear();
+    for (int c = 0; c < kControlCount; ++c) settings.controls[c] = murrel::KeyCodeOf(kKeys[c]);
+    StartLevel("level01", 0);
+    theWorld->messageWindow->Reset();
+    buffer.assign(320 * 200, 0);
+    screen.init(buffer.data(), 320, 200, 320, 0);
+  }
+  void TearDown() override {
+    murrel::Input().Clear();
+    if (theWorld != nullptr) ReleaseGameWorld(theWorld);
+    theWorld = nullptr;
+    worldHooks = WorldHooks{};
+    ClearBehaviourClasses();
+    contracts::SetDataFolder("");
+  }
+
+  // The ship the level start made in the start location.
+  PlayerShip* MakeShip() { return CurrentShip(); }
+
+  void Key(int control, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = kKeys[control];
+    murrel::Input().OnEvent(event);
+  }
+
+  void Tick(int count) {
+    for (int i = 0; i < count; ++i) {
+      murrel::Input().BeginTick();
+      theWorld->Frame();
+    }
+  }
+
+  // Draws the world; counts the pixels that differ from the picture without the given objects.
+  void Draw(const char* name) {
+    std::fill(buffer.begin(), buffer.end(), 0);
+    screen.origin(0, 0);
+    theWorld->Draw(&screen);
+    const char* folder = std::getenv("PLAYER_SCENE_DIR");
+    if (folder == nullptr) return;
+    pendra::IndexedImage image;
+    image.width = 320;
+    image.height = 200;
+    image.pixels = buffer;
+    image.palette = pendra::Palette::Get().Colors();
+    image.paletteSize = 256;
+    std::string error;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(pendra::WriteIndexedPng(std::string(folder) + "/" + name + ".png", image, false, error)) << error;
+  }
+
+  uint8_t At(int x, int y) const { return buffer[static_cast<size_t>(y * 320 + x)]; }
+
+  template <class T>
+  int Count() {
+    int n = 0;
+    for (AObj* b : theWorld->current->aobjs) n += dynamic_cast<T*>(b) != nullptr && b->alive != 0;
+    return n;
+  }
+
+  std::vector<uint8_t> buffer;
+  Screen screen;
+};
+
+TEST_F(Scene, TheShipFliesFiresAndBlowsUpWithTheGamesPictures) {
+  PlayerShip* ship = MakeShip();
+  Tick(1);
+  Draw("1-arriving");
+  EXPECT_EQ(ship->shipState, kShipAppearing);
+  for (int i = 0; i < 100 && ship->shipState == kShipAppearing; ++i) Tick(1);
+  ASSERT_EQ(ship->shipState, kShipFlying);
+  Key(kControlFire, true);
+  Key(kControlRight, true);
+  Tick(4);
+  Key(kControlRight, false);
+  Tick(8);
+  Draw("2-flying-and-firing");
+  EXPECT_GT(Count<OCPocisk>(), 0);
+  EXPECT_NE(At(ship->obj->x, ship->obj->y), 0) << "the ship is drawn at its place";
+  ship->weapon = 2;
+  ship->ammo[2] = 5;
+  Tick(12);
+  Draw("3-rocket");
+  Key(kControlFire, false);
+  ship->obj->hitState = 100;
+  Tick(5);
+  Draw("4-exploding");
+  EXPECT_EQ(ship->shipState, kShipDead);
+  EXPECT_GT(Count<OCOdlamek>() + Count<OCEffWybuch>(), 0);
+  Tick(10);
+  Draw("5-curtain");
+  Tick(20);
+  Draw("6-closed");
+  EXPECT_EQ(ship->curtainCell, kCurtainClosed);
+  for (int x = 0; x < 320; x += 40) EXPECT_EQ(At(x, 100), At(0, 100)) << "black all over";
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <string>
 
-#include "str_format_spec.h"
+#include "str_format_directive.h"
 #include "talvek/plat/text.h"
 #include "talvek/strings.h"
 
@@ -16,21 +16,21 @@ namespace {
 using talvek::str::ArgSize;
 using talvek::str::ConversionSpec;
 
-std::string FlagText(const ConversionSpec& spec, bool withHash = true) {
+std::string FlagText(const ConversionSpec& directive, bool withHash = true) {
   std::string flags;
-  if (spec.leftAlign) flags += '-';
-  if (spec.plus) flags += '+';
-  if (spec.space) flags += ' ';
-  if (spec.zero) flags += '0';
-  if (spec.hash && withHash) flags += '#';
+  if (directive.leftAlign) flags += '-';
+  if (directive.plus) flags += '+';
+  if (directive.space) flags += ' ';
+  if (directive.zero) flags += '0';
+  if (directive.hash && withHash) flags += '#';
   return flags;
 }
 
 // "%" with the flags, width and precision of the conversion, then the given tail.
-std::string SubFormat(const ConversionSpec& spec, const char* tail, bool withHash = true) {
-  std::string format = "%" + FlagText(spec, withHash);
-  if (spec.width > 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+std::string SubFormat(const ConversionSpec& directive, const char* tail, bool withHash = true) {
+  std::string format = "%" + FlagText(directive, withHash);
+  if (directive.width > 0) format += std::to_string(directive.width);
+  if (directive.precision >= 0) format += "." + std::to_string(directive.precision);
   return format + tail;
 }
 
@@ -48,52 +48,52 @@ void Append(std::string& out, const std::string& format, Value value) {
   out.append(large.data(), length);
 }
 
-void AppendSigned(const ConversionSpec& spec, va_list* args, std::string& out) {
-  char conv[2] = {spec.conversion, 0};
-  switch (spec.size) {
+void AppendSigned(const ConversionSpec& directive, va_list* args, std::string& out) {
+  char conv[2] = {directive.conversion, 0};
+  switch (directive.size) {
     case ArgSize::Char:
-      Append(out, SubFormat(spec, "hh") + conv, static_cast<signed char>(va_arg(*args, int)));
+      Append(out, SubFormat(directive, "hh") + conv, static_cast<signed char>(va_arg(*args, int)));
       break;
     case ArgSize::Short:
-      Append(out, SubFormat(spec, "h") + conv, static_cast<short>(va_arg(*args, int)));
+      Append(out, SubFormat(directive, "h") + conv, static_cast<short>(va_arg(*args, int)));
       break;
-    case ArgSize::Long: Append(out, SubFormat(spec, "l") + conv, va_arg(*args, long)); break;
+    case ArgSize::Long: Append(out, SubFormat(directive, "l") + conv, va_arg(*args, long)); break;
     case ArgSize::LongLong:
-      Append(out, SubFormat(spec, "ll") + conv, va_arg(*args, long long));
+      Append(out, SubFormat(directive, "ll") + conv, va_arg(*args, long long));
       break;
     case ArgSize::Pointer:
-      Append(out, SubFormat(spec, "z") + conv, va_arg(*args, ssize_t));
+      Append(out, SubFormat(directive, "z") + conv, va_arg(*args, ssize_t));
       break;
-    default: Append(out, SubFormat(spec, "") + conv, va_arg(*args, int)); break;
+    default: Append(out, SubFormat(directive, "") + conv, va_arg(*args, int)); break;
   }
 }
 
-void AppendUnsigned(const ConversionSpec& spec, va_list* args, std::string& out) {
-  char conv[2] = {spec.conversion, 0};
-  switch (spec.size) {
+void AppendUnsigned(const ConversionSpec& directive, va_list* args, std::string& out) {
+  char conv[2] = {directive.conversion, 0};
+  switch (directive.size) {
     case ArgSize::Char:
-      Append(out, SubFormat(spec, "hh") + conv,
+      Append(out, SubFormat(directive, "hh") + conv,
              static_cast<unsigned char>(va_arg(*args, unsigned)));
       break;
     case ArgSize::Short:
-      Append(out, SubFormat(spec, "h") + conv,
+      Append(out, SubFormat(directive, "h") + conv,
              static_cast<unsigned short>(va_arg(*args, unsigned)));
       break;
     case ArgSize::Long:
-      Append(out, SubFormat(spec, "l") + conv, va_arg(*args, unsigned long));
+      Append(out, SubFormat(directive, "l") + conv, va_arg(*args, unsigned long));
       break;
     case ArgSize::LongLong:
-      Append(out, SubFormat(spec, "ll") + conv, va_arg(*args, unsigned long long));
+      Append(out, SubFormat(directive, "ll") + conv, va_arg(*args, unsigned long long));
       break;
     case ArgSize::Pointer:
-      Append(out, SubFormat(spec, "z") + conv, va_arg(*args, size_t));
+      Append(out, SubFormat(directive, "z") + conv, va_arg(*args, size_t));
       break;
-    default: Append(out, SubFormat(spec, "") + conv, va_arg(*args, unsigned)); break;
+    default: Append(out, SubFormat(directive, "") + conv, va_arg(*args, unsigned)); break;
   }
 }
 
-void AppendPointer(const ConversionSpec& spec, va_list* args, std::string& out) {
-  ConversionSpec digits = spec;
+void AppendPointer(const ConversionSpec& directive, va_list* args, std::string& out) {
+  ConversionSpec digits = directive;
   digits.zero = false;
   constexpr int kDigits = static_cast<int>(sizeof(void*) * 2);
   if (digits.precision < kDigits) digits.precision = kDigits;
@@ -101,12 +101,12 @@ void AppendPointer(const ConversionSpec& spec, va_list* args, std::string& out) 
   Append(out, SubFormat(digits, "llX", false), static_cast<unsigned long long>(value));
 }
 
-void AppendFloat(const ConversionSpec& spec, va_list* args, std::string& out) {
-  char conv[2] = {spec.conversion, 0};
-  if (spec.size == ArgSize::LongDouble)
-    Append(out, SubFormat(spec, "L") + conv, va_arg(*args, long double));
+void AppendFloat(const ConversionSpec& directive, va_list* args, std::string& out) {
+  char conv[2] = {directive.conversion, 0};
+  if (directive.size == ArgSize::LongDouble)
+    Append(out, SubFormat(directive, "L") + conv, va_arg(*args, long double));
   else
-    Append(out, SubFormat(spec, "") + conv, va_arg(*args, double));
+    Append(out, SubFormat(directive, "") + conv, va_arg(*args, double));
 }
 
 // A wide text in the program's code page; characters it cannot hold become "?".
@@ -134,11 +134,11 @@ std::string WideToAnsi(const wchar_t* text, size_t length) {
   return plat::text::Utf8ToAnsi(utf8);
 }
 
-void AppendPadded(const ConversionSpec& spec, std::string text, std::string& out) {
-  size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+void AppendPadded(const ConversionSpec& directive, std::string text, std::string& out) {
+  size_t width = directive.width > 0 ? static_cast<size_t>(directive.width) : 0;
   if (text.size() >= width) {
     out += text;
-  } else if (spec.leftAlign) {
+  } else if (directive.leftAlign) {
     out += text;
     out.append(width - text.size(), ' ');
   } else {
@@ -147,38 +147,38 @@ void AppendPadded(const ConversionSpec& spec, std::string text, std::string& out
   }
 }
 
-void AppendCharacter(const ConversionSpec& spec, va_list* args, std::string& out) {
-  if (spec.wide) {
+void AppendCharacter(const ConversionSpec& directive, va_list* args, std::string& out) {
+  if (directive.wide) {
     wchar_t ch = static_cast<wchar_t>(va_arg(*args, wint_t));
-    AppendPadded(spec, WideToAnsi(&ch, 1), out);
+    AppendPadded(directive, WideToAnsi(&ch, 1), out);
   } else {
-    AppendPadded(spec, std::string(1, static_cast<char>(va_arg(*args, int))), out);
+    AppendPadded(directive, std::string(1, static_cast<char>(va_arg(*args, int))), out);
   }
 }
 
-void AppendString(const ConversionSpec& spec, va_list* args, std::string& out) {
+void AppendString(const ConversionSpec& directive, va_list* args, std::string& out) {
   const void* pointer = va_arg(*args, const void*);
   std::string text = "(null)";
-  if (pointer != nullptr && spec.wide) {
+  if (pointer != nullptr && directive.wide) {
     const wchar_t* wide = static_cast<const wchar_t*>(pointer);
     size_t length = 0;
-    while (wide[length] && (spec.precision < 0 || length < static_cast<size_t>(spec.precision)))
+    while (wide[length] && (directive.precision < 0 || length < static_cast<size_t>(directive.precision)))
       ++length;
     text = WideToAnsi(wide, length);
   } else if (pointer != nullptr) {
     const char* narrow = static_cast<const char*>(pointer);
-    text.assign(narrow, spec.precision < 0 ? std::strlen(narrow)
-                                           : strnlen(narrow, static_cast<size_t>(spec.precision)));
+    text.assign(narrow, directive.precision < 0 ? std::strlen(narrow)
+                                           : strnlen(narrow, static_cast<size_t>(directive.precision)));
   }
-  if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
-    text.resize(spec.precision);
-  AppendPadded(spec, text, out);
+  if (directive.precision >= 0 && text.size() > static_cast<size_t>(directive.precision))
+    text.resize(directive.precision);
+  AppendPadded(directive, text, out);
 }
 
-void StoreCount(const ConversionSpec& spec, va_list* args, size_t count) {
+void StoreCount(const ConversionSpec& directive, va_list* args, size_t count) {
   void* target = va_arg(*args, void*);
   if (target == nullptr) return;
-  switch (spec.size) {
+  switch (directive.size) {
     case ArgSize::Char: *static_cast<signed char*>(target) = static_cast<signed char>(count); break;
     case ArgSize::Short: *static_cast<short*>(target) = static_cast<short>(count); break;
     case ArgSize::Long: *static_cast<long*>(target) = static_cast<long>(count); break;
@@ -188,17 +188,17 @@ void StoreCount(const ConversionSpec& spec, va_list* args, size_t count) {
   }
 }
 
-void AppendConversion(const ConversionSpec& spec, va_list* args, std::string& out) {
-  switch (spec.conversion) {
-    case 'd': case 'i': AppendSigned(spec, args, out); break;
-    case 'o': case 'u': case 'x': case 'X': AppendUnsigned(spec, args, out); break;
-    case 'p': AppendPointer(spec, args, out); break;
+void AppendConversion(const ConversionSpec& directive, va_list* args, std::string& out) {
+  switch (directive.conversion) {
+    case 'd': case 'i': AppendSigned(directive, args, out); break;
+    case 'o': case 'u': case 'x': case 'X': AppendUnsigned(directive, args, out); break;
+    case 'p': AppendPointer(directive, args, out); break;
     case 'e': case 'E': case 'f': case 'g': case 'G': case 'a': case 'A':
-      AppendFloat(spec, args, out);
+      AppendFloat(directive, args, out);
       break;
-    case 'c': case 'C': AppendCharacter(spec, args, out); break;
-    case 's': case 'S': AppendString(spec, args, out); break;
-    case 'n': StoreCount(spec, args, out.size()); break;
+    case 'c': case 'C': AppendCharacter(directive, args, out); break;
+    case 's': case 'S': AppendString(directive, args, out); break;
+    case 'n': StoreCount(directive, args, out.size()); break;
     default: break;  // an unknown conversion prints nothing and takes no argument
   }
 }
@@ -219,9 +219,9 @@ std::string FormatText(const char* format, va_list args) {
       p = percent + 2;
       continue;
     }
-    ConversionSpec spec;
-    p = talvek::str::ParseConversion(percent + 1, &list, spec);
-    AppendConversion(spec, &list, out);
+    ConversionSpec directive;
+    p = talvek::str::ParseConversion(percent + 1, &list, directive);
+    AppendConversion(directive, &list, out);
   }
   va_end(list);
   return out;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "talvek/plat/fs.h"
+#include "talvek/volfile.h"
 
 namespace contracts {
 namespace {
@@ -31,6 +32,36 @@ bool IsRegularFile(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Volumes name their entries with backslashes.
+std::string VolumeName(std::string_view name) {
+  std::string text(name);
+  for (char& c : text)
+    if (c == '/') c = '\\';
+  return text;
+}
+
+// A name one of the mounted volumes holds: the volume's copy wins over a loose file, as everywhere
+// in the engine.
+bool InVolume(std::string_view name) {
+  return !name.empty() && vqeCVolFile::FindFile(VolumeName(name).c_str()) != nullptr;
+}
+
+bool ReadFromVolume(std::string_view name, std::vector<uint8_t>& bytes, std::string& error) {
+  std::string text = VolumeName(name);
+  vqeCVolFile file;
+  if (!file.Open(text.c_str(), CFile::modeRead)) {
+    error = "\"" + text + "\": cannot be opened in its volume";
+    return false;
+  }
+  uint64_t length = file.GetLength();
+  bytes.resize(static_cast<size_t>(length));
+  if (length != 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length) {
+    error = "\"" + text + "\": read error in its volume";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetDataFolder(const std::string& folder) { Folder() = folder; }
@@ -42,10 +73,11 @@ std::string ResolveDataFile(std::string_view name) {
   return !path.empty() && stat(path.c_str(), &info) == 0 ? path : std::string();
 }
 
-bool DataFileExists(std::string_view name) { return IsRegularFile(ResolveDataFile(name)); }
+bool DataFileExists(std::string_view name) { return InVolume(name) || IsRegularFile(ResolveDataFile(name)); }
 
 bool ReadDataFile(std::string_view name, std::vector<uint8_t>& bytes, std::string& error) {
   bytes.clear();
+  if (InVolume(name)) return ReadFromVolume(name, bytes, error);
   std::string path = ResolveDataFile(name);
   if (path.empty()) {
     error = "\"" + std::string(name) + "\": no such data file";

@@ -1,7 +1,6 @@
 #pragma once
-// The one place where Pendra and Murrel reach the game's data: a named file of the data folder,
-// found without regard to letter case, with either separator. Everything else asks here, so the
-// data can move behind the engine's mounted volumes by changing this unit alone.
+// The one place where Pendra and Murrel reach the game's data: a named file of the mounted volumes
+// (which win) or of the data folder, found without regard to letter case, with either separator.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@ namespace contracts {
 void SetDataFolder(const std::string& folder);
 const std::string& DataFolder();
 
-// The path of an existing data file, or empty when there is none. Each part of the name is
+// The path of an existing loose data file, or empty when there is none. Each part of the name is
 // matched exactly first, then without regard to case (the first match in byte order wins).
 std::string ResolveDataFile(std::string_view name);
 bool DataFileExists(std::string_view name);

@@ -1,31 +1,33 @@
-// The record lives in the configuration folder as "controls.bin" until the registry store is
-// part of the platform core; only this file knows.
+// The record is one binary value beside the game's own settings in the registry, so keeping the
+// saved games on uninstall keeps the key bindings too.
 #include "quillon/control_store.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/report.h"
-#include "talvek/plat/env.h"
+#include "talvek/plat/reg.h"
 
 namespace quillon {
 namespace {
 
-constexpr size_t kBytes = 16 * 4;
-
-std::string RecordPath() { return plat::env::RootPath(plat::env::Root::Config) + "/controls.bin"; }
+constexpr const char* kControlsKey = "Software\\Korvel\\Storm Reach\\controls";
+constexpr const char* kRecordValue = "record";
+constexpr DWORD kBytes = 16 * 4;
 
 }  // namespace
 
 bool LoadControlRecord(ControlWords& words) {
-  std::FILE* file = std::fopen(RecordPath().c_str(), "rb");
-  if (!file) return false;
-  unsigned char bytes[kBytes + 1];
-  size_t read = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  if (read != kBytes) {
-    contracts::LogProblem("\"" + RecordPath() + "\": not a control record (" + std::to_string(read) +
-                          " bytes); the default controls are used");
+  HKEY key = nullptr;
+  if (plat::reg::RegOpenKeyEx(HKEY_CURRENT_USER, kControlsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  BYTE bytes[kBytes] = {};
+  DWORD type = 0, size = kBytes;
+  LONG result = plat::reg::RegQueryValueEx(key, kRecordValue, nullptr, &type, bytes, &size);
+  plat::reg::RegCloseKey(key);
+  if (result == ERROR_FILE_NOT_FOUND) return false;
+  if (result != ERROR_SUCCESS || type != REG_BINARY || size != kBytes) {
+    contracts::LogProblem(std::string("registry value \"") + kControlsKey + "\\" + kRecordValue +
+                          "\": not a control record; the default controls are used");
     return false;
   }
   for (size_t i = 0; i < words.size(); ++i)
@@ -35,20 +37,19 @@ bool LoadControlRecord(ControlWords& words) {
 }
 
 bool SaveControlRecord(const ControlWords& words) {
-  std::string path = RecordPath();
-  if (!plat::env::WriteAllowed(path)) return false;
-  unsigned char bytes[kBytes];
+  HKEY key = nullptr;
+  if (plat::reg::RegCreateKeyEx(HKEY_CURRENT_USER, kControlsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  BYTE bytes[kBytes];
   for (size_t i = 0; i < words.size(); ++i) {
     uint32_t value = static_cast<uint32_t>(words[i]);
-    for (size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<unsigned char>(value >> (8 * b));
+    for (size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<BYTE>(value >> (8 * b));
   }
-  std::string temporary = path + ".new";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes, 1, kBytes, file) == kBytes;
-  ok = std::fclose(file) == 0 && ok;
-  // Replaced in one step, so a crash never leaves half a record.
-  return ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+  // One registry write is one transaction: a crash never leaves half a record.
+  LONG result = plat::reg::RegSetValueEx(key, kRecordValue, 0, REG_BINARY, bytes, kBytes);
+  plat::reg::RegCloseKey(key);
+  return result == ERROR_SUCCESS;
 }
 
 }  // namespace quillon

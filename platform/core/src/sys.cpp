@@ -93,7 +93,8 @@ uint64_t PhysicalMemoryTotal() {
 uint64_t VirtualMemoryAvailable() {
   struct sysinfo info {};
   if (sysinfo(&info) != 0) return 0;
-  return static_cast<uint64_t>(info.freeswap) * info.mem_unit;
+  // What can still be committed: free memory and free swap (a machine without swap still has room).
+  return (static_cast<uint64_t>(info.freeram) + info.freeswap) * info.mem_unit;
 }
 
 int64_t PerformanceCounter() { return ClockNanoseconds(CLOCK_MONOTONIC); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "talvek/plat/fs.h"
+#include "talvek/volfile.h"
+#include "talvek/volume.h"
 #include "test_files.h"
 
 namespace {
@@ -45,6 +48,29 @@ TEST(DataFiles, WritingKeepsExistingFoldersAndFiles) {
   EXPECT_EQ(contracts::DataFileForWriting("level3/level"), "DataD/Level3/Level");
   EXPECT_EQ(contracts::DataFileForWriting("LEVEL3/new"), "DataD/Level3/new");
   EXPECT_EQ(contracts::DataFileForWriting("fresh/level"), "DataD/fresh/level");
+  contracts::SetDataFolder("");
+}
+
+TEST(DataFiles, AMountedVolumeWinsOverTheLooseFile) {
+  WriteTestFile("DataD/level01/types", "loose");
+  WriteTestFile("packing.tmp", "packed");
+  vqeCVolume volume;
+  volume.Open("mod.vol", vqeCVolume::kCreate);
+  volume.FilePack("level01\\types", "packing.tmp");
+  volume.FilePack("level09\\types", "packing.tmp");
+  volume.Close();
+  plat::fs::DeleteFile("packing.tmp");
+  contracts::SetDataFolder("DataD");
+  ASSERT_TRUE(vqeCVolFile::Mount("mod.vol"));
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(contracts::ReadDataFile("level01/types", bytes, error)) << error;
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "packed");
+  EXPECT_TRUE(contracts::DataFileExists("level09/types"));  // only in the volume
+  vqeCVolFile::Dismount(vqeCVolFile::kAllVolumes);
+  ASSERT_TRUE(contracts::ReadDataFile("level01/types", bytes, error)) << error;
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "loose");
+  EXPECT_FALSE(contracts::DataFileExists("level09/types"));
   contracts::SetDataFolder("");
 }
 

@@ -11,6 +11,7 @@
 #include "quillon/control_store.h"
 #include "quillon/dlg_configuration.h"
 #include "quillon/reg_data.h"
+#include "talvek/plat/reg.h"
 #include "talvek/sdl/window.h"
 
 namespace {
@@ -72,6 +73,21 @@ TEST(RegData, StoredRecordComesBackAndBadWordsFallBackToDefaults) {
   EXPECT_EQ(RegData::Controls[9], RegData::DefaultWord(9));
   EXPECT_EQ(RegData::Controls[0], RegData::DefaultWord(0));
   EXPECT_EQ(RegData::Controls[12], 0x61);
+}
+
+TEST(RegData, RecordOfTheWrongShapeIsIgnored) {
+  quillon::ControlWords words{};
+  ASSERT_TRUE(quillon::SaveControlRecord(words));
+  HKEY key = nullptr;
+  ASSERT_EQ(plat::reg::RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Korvel\\Storm Reach\\controls", 0,
+                                    KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS);
+  const BYTE shortRecord[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_EQ(plat::reg::RegSetValueEx(key, "record", 0, REG_BINARY, shortRecord, sizeof shortRecord), ERROR_SUCCESS);
+  EXPECT_FALSE(quillon::LoadControlRecord(words));
+  ASSERT_EQ(plat::reg::RegSetValueEx(key, "record", 0, REG_SZ, shortRecord, sizeof shortRecord), ERROR_SUCCESS);
+  EXPECT_FALSE(quillon::LoadControlRecord(words));
+  plat::reg::RegCloseKey(key);
 }
 
 TEST(RegData, GamepadWordIsTheKeysAlternate) {

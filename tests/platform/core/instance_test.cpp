@@ -40,9 +40,9 @@ bool NotificationWaiting(const instance::Lock& lock) {
 }
 
 TEST(InstanceChild, Run) {
-  const char* spec = std::getenv("TALVEK_INSTANCE_CHILD");
-  if (spec == nullptr) GTEST_SKIP() << "runs only as the second process of the instance tests";
-  std::string text = spec;
+  const char* childRequest = std::getenv("TALVEK_INSTANCE_CHILD");
+  if (childRequest == nullptr) GTEST_SKIP() << "runs only as the second process of the instance tests";
+  std::string text = childRequest;
   std::string mode = text.substr(0, text.find(':'));
   std::string name = text.substr(text.find(':') + 1);
   instance::Lock lock;

@@ -8,22 +8,22 @@
 namespace assetgen {
 namespace {
 
-void writeSound(Output& out, const SoundSpec& spec) {
-  Signal s = spec.make(out.rng("sound " + spec.name).next());
+void writeSound(Output& out, const SoundSpec& sound) {
+  Signal s = sound.make(out.rng("sound " + sound.name).next());
   removeDc(s);
-  if (spec.loop) makeLoop(s, 0.25f);
+  if (sound.loop) makeLoop(s, 0.25f);
   else fadeEdges(s, 0.002f, 0.01f);
-  normalise(s, spec.level);
-  std::string file = "sounds/" + spriteFileStem(spec.name) + ".wav";
+  normalise(s, sound.level);
+  std::string file = "sounds/" + spriteFileStem(sound.name) + ".wav";
   out.writeBinary(file, wavBytes(s));
-  out.recordSound(spec.name, file);
+  out.recordSound(sound.name, file);
 }
 
 }  // namespace
 
 void addSoundJobs(JobList& jobs) {
   for (const auto* list : {&gameSounds(), &ambientSounds()})
-    for (const SoundSpec& spec : *list) jobs.push_back({"sounds", spec.name, [&spec](Output& out) { writeSound(out, spec); }});
+    for (const SoundSpec& sound : *list) jobs.push_back({"sounds", sound.name, [&sound](Output& out) { writeSound(out, sound); }});
 }
 
 }  // namespace assetgen

@@ -39,10 +39,10 @@ Image paintGlyph(const Mask& ink, int cellW, int cellH, int dx, int dy, Ramp ram
   return img;
 }
 
-std::string fontFile(const FontSpec& spec, const std::vector<Glyph>& glyphs) {
+std::string fontFile(const FontSpec& font, const std::vector<Glyph>& glyphs) {
   std::ostringstream s;
-  s << "# " << spec.file << ": " << spec.purpose << "\n";
-  s << "# Glyph k is frame k of the sprite " << spec.sprite << "; only the first byte of each entry counts.\n";
+  s << "# " << font.file << ": " << font.purpose << "\n";
+  s << "# Glyph k is frame k of the sprite " << font.sprite << "; only the first byte of each entry counts.\n";
   int space = 0;
   for (size_t i = 0; i < glyphs.size(); ++i)
     if (glyphs[i].ch.codepoint == U' ') space = static_cast<int>(i);
@@ -56,13 +56,13 @@ std::string fontFile(const FontSpec& spec, const std::vector<Glyph>& glyphs) {
   return s.str();
 }
 
-void writeFont(Output& out, const FontSpec& spec, const std::vector<Glyph>& glyphs) {
-  SpriteDef s(spec.sprite, "fonts");
-  s.note(spec.purpose + "; frame k is the glyph of CHARS entry k in " + spec.file);
+void writeFont(Output& out, const FontSpec& font, const std::vector<Glyph>& glyphs) {
+  SpriteDef s(font.sprite, "fonts");
+  s.note(font.purpose + "; frame k is the glyph of CHARS entry k in " + font.file);
   for (const auto& g : glyphs) s.add(g.image, 0, 0);
   out.writeSprite(s);
-  out.writeText("fonts/" + spec.file, fontFile(spec, glyphs));
-  out.recordFile("fonts/" + spec.file);
+  out.writeText("fonts/" + font.file, fontFile(font, glyphs));
+  out.recordFile("fonts/" + font.file);
 }
 
 // Typewriter font: the pixel font in terminal green; "!" is the cursor block, "*" the timer's colon.

@@ -14,7 +14,7 @@ struct Material {
   Ramp ramp = Ramp::Metal;
   float base = 0.55f;      // brightness of a surface lit from the side
   float contrast = 0.85f;  // how much the light changes it
-  float spec = 0.2f;       // highlight strength
+  float shine = 0.2f;       // highlight strength
   float glow = 0;          // 1 = self-lit: light ignored
   float grain = 0;         // surface noise amplitude
   float grainScale = 0.35f;

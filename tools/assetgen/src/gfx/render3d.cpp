@@ -181,7 +181,7 @@ class Tracer {
     Vec3 n = (pp.normalXf * h.normal).normalized();
     float diffuse = std::max(0.0f, n.dot(light_));
     Vec3 reflected = n * (2 * n.dot(light_)) - light_;
-    float highlight = std::pow(std::max(0.0f, -reflected.z), 10.0f) * m.spec;
+    float highlight = std::pow(std::max(0.0f, -reflected.z), 10.0f) * m.shine;
     return m.base + m.contrast * (diffuse - 0.5f) + highlight + grain;
   }
 

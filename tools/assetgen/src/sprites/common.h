@@ -11,11 +11,11 @@
 namespace assetgen {
 
 namespace mat {
-inline Material of(Ramp r, float base = 0.55f, float spec = 0.2f) {
+inline Material of(Ramp r, float base = 0.55f, float shine = 0.2f) {
   Material m;
   m.ramp = r;
   m.base = base;
-  m.spec = spec;
+  m.shine = shine;
   return m;
 }
 inline Material glow(Ramp r, float base) {

@@ -49,7 +49,7 @@ SpriteDef wreckSprite(const TurretDesign& d, const std::string& name, const std:
   for (auto& p : m.parts) {
     p.mat.base -= 0.22f;
     p.mat.grain = 0.15f;
-    p.mat.spec = 0.05f;
+    p.mat.shine = 0.05f;
   }
   int c = d.canvas / 2;
   Frame fr = renderFrame(m, d.canvas, d.canvas, c, c);

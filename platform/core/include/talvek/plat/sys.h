@@ -22,7 +22,8 @@ TALVEK_API std::string ExecutablePath();
 TALVEK_API std::string ProgramName();
 // The logged-on user's name; empty when the system gives none.
 TALVEK_API std::string UserName();
-// Total physical memory and available swap in bytes.
+// Total physical memory, and the memory that can still be committed (free memory and free swap),
+// in bytes.
 TALVEK_API uint64_t PhysicalMemoryTotal();
 TALVEK_API uint64_t VirtualMemoryAvailable();
 

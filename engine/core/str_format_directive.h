@@ -24,6 +24,6 @@ struct ConversionSpec {
 // Reads one conversion starting right after its "%". Widths and precisions given as "*" are
 // taken from the argument list. Returns the position after the conversion character (at the
 // terminator when the format ends first).
-const char* ParseConversion(const char* p, va_list* args, ConversionSpec& spec);
+const char* ParseConversion(const char* p, va_list* args, ConversionSpec& directive);
 
 }  // namespace talvek::str

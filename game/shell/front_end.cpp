@@ -11,7 +11,6 @@
 #include "pendra/video.h"
 #include "quillon/reg_data.h"
 #include "shell/front_end_values.h"
-#include "shell/level_preview.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
 #include "talvek/core.h"
@@ -113,8 +112,7 @@ bool FrontEnd::StartLevelAt(int index) {
   }
   if (theWorld->messageWindow != nullptr && theWorld->messageWindow->ambient != nullptr)
     theWorld->messageWindow->ambient->init(levels->levels[index].ambient);
-  void (*start)(const char*, int) = frontEndHooks.startLevel != nullptr ? frontEndHooks.startLevel : &PreviewLevelStart;
-  start(dir, index);
+  if (frontEndHooks.startLevel != nullptr) frontEndHooks.startLevel(dir, index);
   state = kStatePlaying;
   if (settings.lowDetail != 0) frontEndValues.lowDetailLater = 1;
   return true;

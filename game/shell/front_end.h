@@ -20,7 +20,7 @@ constexpr int kOutcomeNone = 0;
 constexpr int kOutcomeAbandoned = 2;
 constexpr int kOutcomeCompleted = 3;
 
-// Where the level start of the levels code plugs in; until then a preview of the level.
+// Where the level start of the levels code plugs in (InstallLevelHooks).
 struct FrontEndHooks {
   void (*startLevel)(const char* dir, int index) = nullptr;
 };

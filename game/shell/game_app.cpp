@@ -1,10 +1,12 @@
 #include "shell/game_app.h"
 
+#include "loader/level_hooks.h"
 #include "murrel/input.h"
-#include "player/player_hooks.h"
 #include "pendra/screen.h"
 #include "pendra/sound.h"
 #include "pendra/video.h"
+#include "player/mission_objects.h"
+#include "player/player_hooks.h"
 #include "shell/front_end.h"
 #include "shell/settings.h"
 #include "talvek/plat/text.h"
@@ -41,6 +43,8 @@ void GameApp::Init(uint32_t seed) {
   Video::update_palette(Video::max_gamma);
   theWorld = NewGameWorld();
   InstallPlayerHooks();
+  InstallMissionHooks();
+  InstallLevelHooks();
   theFrontEnd = new FrontEnd;
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "loader/generate_level_command.h"
 #include "shell/options.h"
 #include "shell/program.h"
+#include "talvek/plat/sys.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(OptionsHelp().c_str(), stdout);
     return 0;
+  }
+  if (!options.generateLevel.empty()) {
+    uint32_t seed = options.seedGiven ? options.seed : static_cast<uint32_t>(plat::sys::Now());
+    return GenerateLevelCommand(options.generateLevel, seed, DataFolderFor(options));
   }
   return RunGame(options);
 }

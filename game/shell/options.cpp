@@ -18,7 +18,8 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
 
 bool NeedsValue(const std::string& name) {
   return name == "--warp" || name == "--seed" || name == "--data" || name == "--record" ||
-         name == "--playdemo" || name == "--timedemo" || name == "--screenshot-at";
+         name == "--playdemo" || name == "--timedemo" || name == "--screenshot-at" ||
+         name == "--generate-level";
 }
 
 bool Apply(const std::string& name, const std::string& value, Options& options, std::string& error) {
@@ -48,6 +49,8 @@ bool Apply(const std::string& name, const std::string& value, Options& options, 
     options.recordFile = value;
   } else if (name == "--playdemo") {
     options.playDemoFile = value;
+  } else if (name == "--generate-level") {
+    options.generateLevel = value;
   } else {
     options.timeDemoFile = value;
   }
@@ -93,5 +96,9 @@ std::string OptionsHelp() {
          "                     seconds and ticks per second\n"
          "  --headless         run without a window and without sound\n"
          "  --screenshot-at N  save the frame drawn after tick N as a PNG (and quit when headless)\n"
+         "  --generate-level DIR\n"
+         "                     write the \"level\" file of the level directory DIR with the game's\n"
+         "                     generator (seeded by --seed, else the clock), then exit; random-frame\n"
+         "                     walls take their frame counts from the sprites of the data folder\n"
          "  --help             show this text\n";
 }

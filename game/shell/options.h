@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the game. Without options the game behaves as it always did; the extras
 // start a chosen level, fix the random seed, read the data from another folder, record or play
-// back the input of a run, run without a window, and save a screenshot at a chosen tick.
+// back the input of a run, run without a window, save a screenshot at a chosen tick, and write
+// a level's file with the game's generator instead of playing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct Options {
   std::string timeDemoFile;
   bool headless = false;
   long screenshotAt = -1;  // the tick after which a screenshot is saved; -1 for none
+  std::string generateLevel;  // a level directory whose level file is written; the game does not start
   bool help = false;
 };
 

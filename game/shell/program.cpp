@@ -45,14 +45,6 @@ void DestroyApp() {
   theApp = nullptr;
 }
 
-// The data folder: the one given, else "data" beside the program, else the current folder.
-std::string DataFolderFor(const Options& options) {
-  if (!options.dataFolder.empty()) return options.dataFolder;
-  std::string program = plat::sys::ExecutablePath();
-  std::string beside = program.substr(0, program.find_last_of('/') + 1) + "data";
-  return plat::fs::IsDirectory(beside) ? beside : std::string();
-}
-
 void ClearScreenOnce() {
   Screen* screen = Video::get_screen();
   if (screen->format != Screen::kNoSurface) {
@@ -148,6 +140,13 @@ void PrintTimedemo() {
 }
 
 }  // namespace
+
+std::string DataFolderFor(const Options& options) {
+  if (!options.dataFolder.empty()) return options.dataFolder;
+  std::string program = plat::sys::ExecutablePath();
+  std::string beside = program.substr(0, program.find_last_of('/') + 1) + "data";
+  return plat::fs::IsDirectory(beside) ? beside : std::string();
+}
 
 LRESULT GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE && closeQuits != 0) plat::sdl::PostQuitMessage(0);

@@ -2,6 +2,7 @@
 // The program: start-up in its fixed order, the message pump with its active and inactive
 // modes, the frame step (one logic tick or one drawn frame), and shutdown.
 #include <cstdint>
+#include <string>
 
 #include "shell/options.h"
 #include "talvek/plat/win32.h"
@@ -22,6 +23,9 @@ enum class PumpResult { Idle, Quit };
 // Drains the queue: returns Idle when it is empty, Quit (exitCode set) at WM_QUIT. While the
 // program is inactive it waits for messages instead.
 PumpResult Pump();
+
+// The data folder: the one given, else "data" beside the program, else the current folder (empty).
+std::string DataFolderFor(const Options& options);
 
 // The whole run: start-up, the main loop, shutdown. The value the program returns.
 int RunGame(const Options& options);

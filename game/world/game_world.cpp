@@ -115,8 +115,6 @@ void GameWorld::Enter(int row_, int column_) {
   shake = 0;
 }
 
-namespace {
-
 void ReleaseLocations(GameWorld& world) {
   if (world.levelBuilder != nullptr && worldHooks.releaseLevelPlan != nullptr)
     worldHooks.releaseLevelPlan(world.levelBuilder);
@@ -132,6 +130,8 @@ void ReleaseLocations(GameWorld& world) {
   world.playerShip = nullptr;
   world.currentSaver = nullptr;
 }
+
+namespace {
 
 template <class T>
 void Delete(T*& object) {

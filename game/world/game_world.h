@@ -91,6 +91,11 @@ struct GameWorld {
 
 extern GameWorld* theWorld;
 
+// Releases the level plan and every location with its behaviours, and forgets the pointers into
+// them (current location, player, check-point); the sprites stay. Part of Clear(kClearLevel),
+// and the restart's rebuild of the level.
+void ReleaseLocations(GameWorld& world);
+
 // Makes the world on the engine heap (every field zero) and releases it again.
 GameWorld* NewGameWorld();
 void ReleaseGameWorld(GameWorld* world);

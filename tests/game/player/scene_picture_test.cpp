@@ -1,4 +1,5 @@
-// A short flight over the first level with the game's own data and pictures: the ship arrives,
+// A short flight over the first level as the level start builds it, with the game's own data and
+// pictures: the ship arrives,
 // flies and fires, then blows up and the curtain closes. With PLAYER_SCENE_DIR set, the drawn
 // frames are also written there as PNG files to look at.
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@
 #include "player/player_ship.h"
 #include "player/player_ship_controls.h"
 #include "player/projectiles.h"
-#include "shell/level_preview.h"
+#include "loader/level_hooks.h"
+#include "loader/level_start.h"
+#include "player/mission_objects.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
 #include "world/behaviour_classes.h"
@@ -44,9 +47,12 @@ class Scene : public testing::Test {
     theWorld = NewGameWorld();
     LoadWorldResources();
     InstallPlayerHooks();
+    InstallMissionHooks();
+    InstallLevelHooks();
     murrel::Input().Clear();
     for (int c = 0; c < kControlCount; ++c) settings.controls[c] = murrel::KeyCodeOf(kKeys[c]);
-    PreviewLevelStart("level01", 0);
+    theWorld->generateFlag = 1;  // the staged level file as it stands
+    StartLevel("level01", 0);
     theWorld->messageWindow->Reset();
     buffer.assign(320 * 200, 0);
     screen.init(buffer.data(), 320, 200, 320, 0);
@@ -58,16 +64,6 @@ class Scene : public testing::Test {
     worldHooks = WorldHooks{};
     ClearBehaviourClasses();
     contracts::SetDataFolder("");
-  }
-
-  PlayerShip* MakeShip() {
-    auto* made = NewBehaviour<PlayerShip>();
-    theWorld->current->aobjs[0] = made;
-    int index = CreateObjFull(kActionPlane, 160, 100, "sprObject", 0, 0, 0, 0, 0);
-    theWorld->player = made;
-    theWorld->playerShip = made;
-    Bind(made, "OCPlayerShip", index);
-    return made;
   }
 
   void Key(int control, bool down) {
@@ -116,7 +112,8 @@ class Scene : public testing::Test {
 };
 
 TEST_F(Scene, TheShipFliesFiresAndBlowsUpWithTheGamesPictures) {
-  PlayerShip* ship = MakeShip();
+  PlayerShip* ship = CurrentShip();
+  ASSERT_NE(ship, nullptr) << "the level start made the ship";
   Tick(1);
   Draw("1-arriving");
   EXPECT_EQ(ship->shipState, kShipAppearing);
@@ -142,10 +139,17 @@ TEST_F(Scene, TheShipFliesFiresAndBlowsUpWithTheGamesPictures) {
   EXPECT_GT(Count<OCOdlamek>() + Count<OCEffWybuch>(), 0);
   Tick(10);
   Draw("5-curtain");
-  Tick(20);
+  for (int i = 0; i < 30 && ship->curtainCell != kCurtainClosed; ++i) Tick(1);
+  ASSERT_EQ(ship->curtainCell, kCurtainClosed);
   Draw("6-closed");
-  EXPECT_EQ(ship->curtainCell, kCurtainClosed);
   for (int x = 0; x < 320; x += 40) EXPECT_EQ(At(x, 100), At(0, 100)) << "black all over";
+  // Ten updates later the world restarts the level and a new ship arrives behind the opening
+  // curtain.
+  for (int i = 0; i < 30 && CurrentShip() == ship; ++i) Tick(1);
+  ASSERT_NE(CurrentShip(), ship);
+  Tick(6);
+  Draw("7-restarted");
+  EXPECT_EQ(CurrentShip()->shipState, kShipAppearing);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void OCFriend::Update() {
     case kOrbiting:
       AnimLoop(obj, 0);
       if (ControlStruck(kControlFire) && cooldown == 0) {
-        ChildSpec spec = WithFields(Child(kActionPlane, obj->x, obj->y, "sprPociskDzialko"), 0, obj->counter, kShotSpeed);
+        ChildSpec spec = Child(kActionPlane, obj->x, obj->y, "sprPociskDzialko");
+        spec = WithFields(spec, 0, obj->counter, kShotSpeed);
         SpawnChild<OCPociskFriend>("OCPociskFriend", spec);
         cooldown = kShotCooldown;
       }

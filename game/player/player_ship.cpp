@@ -8,6 +8,7 @@
 #include "shell/game_app.h"
 #include "world/animation.h"
 #include "world/sound_registry.h"
+#include "world/sprite_registry.h"
 
 bool (*checkPointTakesRestart)(AObj* checkPoint) = nullptr;
 
@@ -52,6 +53,7 @@ void PlayerShip::Start() {
   deadCounter = 0;
   horizontalSpeed = verticalSpeed = tilt = 0;
   lastHit = blinkTimer = 0;
+  if (obj->sprite == 0) obj->sprite = SpriteId("sprObject");
   obj->frame = kRestFrameRight;
   if (obj->counter == 1) {
     // A restart at a check-point: the level start put the ship where the check-point said.

@@ -95,7 +95,8 @@ void PlayerShip::DamageSmoke() {
   smokeCounter = 0;
   for (Obj*& puff : attached) {
     if (puff == nullptr) {
-      int index = CreateObjFull(kActionPlane, obj->x, obj->y, "sprOdlamkiDymek", 0, 0, kPuffRunning, kPuffShade, 1);
+      int index =
+          CreateObjFull(kActionPlane, obj->x, obj->y, "sprOdlamkiDymek", 0, 0, kPuffRunning, kPuffShade, 1);
       if (index < 0) return;
       puff = &theWorld->current->objs[index];
       SetKind(puff, kKindShaded);

@@ -42,7 +42,8 @@ bool SolidAt(int x, int y) {
   if (tag != kTagPlayer || theWorld->current == nullptr) return false;
   bool solid = false;
   WalkPlane(*theWorld->current, kActionPlane, WalkKind::Collision, [&](Obj& other) {
-    bool scenery = other.sprite >= 0 && other.sprite < kSpriteIds && theWorld->spriteClass[other.sprite] == kClassSolid;
+    bool known = other.sprite >= 0 && other.sprite < kSpriteIds;
+    bool scenery = known && theWorld->spriteClass[other.sprite] == kClassSolid;
     if (!solid && scenery && Covers(other, x, y)) solid = true;
   });
   return solid;

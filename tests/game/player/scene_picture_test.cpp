@@ -1,4 +1,5 @@
-// A short flight over the first level with the game's own data and pictures: the ship arrives,
+// A short flight over the first level as the level start builds it, with the game's own data and
+// pictures: the ship arrives,
 // flies and fires, then blows up and the curtain closes. With PLAYER_SCENE_DIR set, the drawn
 // frames are also written there as PNG files to look at.
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@
 #include "pendra/palette.h"
 #include "pendra/png_image.h"
 #include "pendra/screen.h"
-#include "loader/level_hooks.h"
-#include "loader/level_start.h"
 #include "player/explosions.h"
-#include "player/mission_objects.h"
 #include "player/player_hooks.h"
 #include "player/player_ship.h"
 #include "player/player_ship_controls.h"
 #include "player/projectiles.h"
+#include "loader/level_hooks.h"
+#include "loader/level_start.h"
+#include "player/mission_objects.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
 #include "world/behaviour_classes.h"
@@ -48,11 +49,9 @@ class Scene : public testing::Test {
     InstallPlayerHooks();
     InstallMissionHooks();
     InstallLevelHooks();
-    // The scene ends with the curtain closed: no restart, and the staged level file is kept.
-    worldHooks.restartAtCheckPoint = nullptr;
-    theWorld->generateFlag = 1;
     murrel::Input().Clear();
     for (int c = 0; c < kControlCount; ++c) settings.controls[c] = murrel::KeyCodeOf(kKeys[c]);
+    theWorld->generateFlag = 1;  // the staged level file as it stands
     StartLevel("level01", 0);
     theWorld->messageWindow->Reset();
     buffer.assign(320 * 200, 0);
@@ -66,9 +65,6 @@ class Scene : public testing::Test {
     ClearBehaviourClasses();
     contracts::SetDataFolder("");
   }
-
-  // The ship the level start made in the start location.
-  PlayerShip* MakeShip() { return CurrentShip(); }
 
   void Key(int control, bool down) {
     SDL_Event event{};
@@ -116,7 +112,8 @@ class Scene : public testing::Test {
 };
 
 TEST_F(Scene, TheShipFliesFiresAndBlowsUpWithTheGamesPictures) {
-  PlayerShip* ship = MakeShip();
+  PlayerShip* ship = CurrentShip();
+  ASSERT_NE(ship, nullptr) << "the level start made the ship";
   Tick(1);
   Draw("1-arriving");
   EXPECT_EQ(ship->shipState, kShipAppearing);
@@ -142,10 +139,17 @@ TEST_F(Scene, TheShipFliesFiresAndBlowsUpWithTheGamesPictures) {
   EXPECT_GT(Count<OCOdlamek>() + Count<OCEffWybuch>(), 0);
   Tick(10);
   Draw("5-curtain");
-  Tick(20);
+  for (int i = 0; i < 30 && ship->curtainCell != kCurtainClosed; ++i) Tick(1);
+  ASSERT_EQ(ship->curtainCell, kCurtainClosed);
   Draw("6-closed");
-  EXPECT_EQ(ship->curtainCell, kCurtainClosed);
   for (int x = 0; x < 320; x += 40) EXPECT_EQ(At(x, 100), At(0, 100)) << "black all over";
+  // Ten updates later the world restarts the level and a new ship arrives behind the opening
+  // curtain.
+  for (int i = 0; i < 30 && CurrentShip() == ship; ++i) Tick(1);
+  ASSERT_NE(CurrentShip(), ship);
+  Tick(6);
+  Draw("7-restarted");
+  EXPECT_EQ(CurrentShip()->shipState, kShipAppearing);
 }
 
 }  // namespace

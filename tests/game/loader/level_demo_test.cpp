@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_data_support.h"
+#include "loader_test_support.h"
 #include "murrel/eem.h"
 #include "player/player_ship.h"
 #include "shell/demo.h"
@@ -102,6 +103,37 @@ TEST_F(LevelDemo, TheShipFliesFromTheStartThroughThreeLocations) {
   EXPECT_GT(end.y, 58);
   EXPECT_LT(end.y, 146) << "level with the openings it flew through";
   EXPECT_EQ(Replay(), end) << "a second replay ends in the same place";
+}
+
+// The whole run, as a player starts it: the marker file "save_it" in the data folder makes the
+// level start write a new level file; without it the stored one is played.
+TEST_F(LevelDemo, TheSaveItMarkerMakesARunWriteANewLevelFile) {
+  std::string stored = loader_test::ReadFile("level01/level") + "# stored\n";
+  loader_test::WriteFile("level01/level", stored);
+  auto run = [] {
+    int ignored;
+    plat::sdl::TakePendingQuit(ignored);
+    frontEndValues = FrontEndValues{};
+    Options options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 5;
+    options.screenshotAt = 6;  // the level has started by then
+    Eem::set_step_mode(true);
+    testing::internal::CaptureStdout();
+    int status = RunGame(options);
+    testing::internal::GetCapturedStdout();
+    Eem::set_step_mode(false);
+    return status;
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(loader_test::ReadFile("level01/level"), stored);
+  loader_test::WriteFile("save_it", "");
+  EXPECT_EQ(run(), 0);
+  std::string written = loader_test::ReadFile("level01/level");
+  EXPECT_NE(written, stored);
+  EXPECT_EQ(written.rfind("#TO JEST PIERWSZY WYGENEROWANY LEVEL\n", 0), 0u);
+  std::filesystem::remove("save_it");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "mission_test_support.h"
+#include "pendra/screen.h"
 #include "pendra/audio_device.h"
 #include "player/status_ammo_box.h"
 #include "player/status_bars.h"
@@ -239,6 +242,64 @@ TEST_F(StatusPanel, InstallingPlugsTheStepAndTheDrawIntoTheWorld) {
   InstallStatusPanel();
   EXPECT_EQ(worldHooks.statusStep, &StatusStep);
   EXPECT_EQ(worldHooks.statusDraw, &StatusDraw);
+}
+
+}  // namespace
+
+namespace {
+
+class StatusPanelDrawing : public StatusPanel {
+ protected:
+  void SetUp() override {
+    StatusPanel::SetUp();
+    RegisterStandardSprites();
+    // The box stands on its hot-spot at the bottom left, as the game's own does.
+    auto* box = new Sprite;
+    std::vector<uint8_t> picture(10 * 10, 1);
+    box->add_frame(picture.data(), 10, 0, 0, 10, 10, 0, 10, 0);
+    PutSprite(SpriteId("sprTabelka"), box);
+    PutSprite(SpriteId("sprpasekEnergy"), world_test::MakeSprite(2, 36, 3));
+    buffer.assign(320 * 200, 0);
+    screen.init(buffer.data(), 320, 200, 320, 0);
+  }
+  void Draw() {
+    std::fill(buffer.begin(), buffer.end(), 0);
+    StatusDraw(&screen);
+  }
+  uint8_t At(int x, int y) const { return buffer[static_cast<size_t>(y * 320 + x)]; }
+
+  std::vector<uint8_t> buffer;
+  Screen screen;
+};
+
+TEST_F(StatusPanelDrawing, TheAmmoBoxShowsOnlyWhileItIsUp) {
+  StatusStep();
+  Draw();
+  EXPECT_EQ(At(5, 195), 0) << "down: not drawn";
+  ship->weapon = 1;
+  for (int tick = 0; tick < 20; ++tick) StatusStep();
+  Draw();
+  EXPECT_NE(At(5, 195), 0) << "up at y 200";
+  for (int tick = 0; tick < 60; ++tick) StatusStep();
+  Draw();
+  EXPECT_EQ(At(5, 195), 0) << "down again";
+}
+
+TEST_F(StatusPanelDrawing, TheHullBarSlidesOutOfSightAsTheHullEmpties) {
+  StatusStep();
+  Draw();
+  EXPECT_NE(At(0, 3), 0) << "full: the bar starts at x 0";
+  EXPECT_NE(At(35, 3), 0);
+  ship->hull = 50;
+  for (int tick = 0; tick < 60; ++tick) StatusStep();
+  Draw();
+  EXPECT_NE(At(0, 3), 0);
+  EXPECT_NE(At(16, 3), 0) << "half: about x -18, 18 pixels left";
+  EXPECT_EQ(At(19, 3), 0);
+  ship->hull = 0;
+  for (int tick = 0; tick < 60; ++tick) StatusStep();
+  Draw();
+  EXPECT_EQ(At(0, 3), 0) << "empty: x -36, nothing left on screen";
 }
 
 }  // namespace

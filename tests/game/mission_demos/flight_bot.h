@@ -1,0 +1,35 @@
+#pragma once
+// A pilot for recording demos: it flies the player's ship along a route of points, location by
+// location, reading the ship's position and speed from the world each tick and holding the
+// arrow keys (and fire) as a player would. The keys it holds go to the game as ordinary input
+// words, so a run it flies while recording plays back exactly without it.
+#include <set>
+#include <string>
+#include <vector>
+
+struct RoutePoint {
+  int row;
+  int column;
+  int x;  // a point outside 0..319 x 0..199 leads out of the location that way
+  int y;
+  bool fire = false;  // shoot on the way
+};
+
+class FlightBot {
+ public:
+  explicit FlightBot(std::vector<RoutePoint> route) : route_(std::move(route)) {}
+
+  // The input words that change the held keys to what the next tick needs.
+  std::vector<std::string> NextInput();
+  // The whole route is flown; the bot keeps holding the last point.
+  bool Done() const { return next_ + 1 >= route_.size(); }
+  size_t PointIndex() const { return next_; }
+
+ private:
+  std::set<int> WantedKeys();
+  void Advance();
+
+  std::vector<RoutePoint> route_;
+  size_t next_ = 0;
+  std::set<int> held_;
+};

@@ -21,7 +21,6 @@ int ShipUncoveredAt() {
 
 void StartCurtain(int mode, int32_t* notifyCell) {
   ChildSpec spec = WithFields(Child(kMarkerPlane, 0, 0, nullptr), 0, mode, 0);
-  spec.screenBound = false;
   OCKurtyna* curtain = SpawnChild<OCKurtyna>("OCKurtyna", spec);
   if (curtain == nullptr || notifyCell == nullptr) return;
   *notifyCell = 0;

@@ -31,6 +31,7 @@ int SmokeSpriteFor(int choice) {
 }  // namespace
 
 void OCOdlamek::Start() {
+  MarkScreenBound(obj);
   angle = obj->state;
   obj->state = 0;
   startX = obj->x;

@@ -12,6 +12,7 @@ int FrameCount(const Obj& obj) { return LastFrame(obj) + 1; }
 }  // namespace
 
 void OCWybuch::Start() {
+  MarkScreenBound(obj);
   followMark = 0;
   if (obj->state == 1) SetKind(obj, kKindShaded);
   obj->state = 0;

@@ -16,6 +16,7 @@ bool HurtByBomb(const Obj& obj) { return obj.Kind() == kKindOrdinary || obj.Kind
 }  // namespace
 
 void OCWybuchBomb::Start() {
+  MarkScreenBound(obj);
   mark = 0;
   SetKind(obj, kKindShaded);
   theWorld->shake = kBombShake;

@@ -5,6 +5,7 @@
 #include "world/animation.h"
 
 void OCGlut::Start() {
+  MarkScreenBound(obj);
   mark = 0;
   if (obj->counter == 1) {
     obj->sprite = SpriteId("sprGlut1");
@@ -20,6 +21,5 @@ void OCGlut::Update() {
   if (RemovedOnReturn(this, plane)) return;
   AnimLoop(obj, 0);
   obj->y += obj->value;
-  bool gone = obj->x < -10 || obj->x > 340 || obj->y > 250;
-  if (gone && (obj->flags & kObjScreenBound) != 0) RemoveSelf(this, plane);
+  if (obj->x < -10 || obj->x > 340 || obj->y > 250) RemoveSelf(this, plane);
 }

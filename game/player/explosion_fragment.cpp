@@ -17,6 +17,7 @@ constexpr int kSpinStep = 10;
 }  // namespace
 
 void OCEffWybuch::Start() {
+  MarkScreenBound(obj);
   spin = obj->state;
   obj->state = 0;
   speed = kFragmentSpeed;

@@ -10,7 +10,8 @@
 #include "world/sprite_registry.h"
 
 // Obj::flags bit of the short-lived effects and shots: they vanish when the player comes back
-// to a location they were left behind in.
+// to a location they were left behind in. Each such class marks its own record when it starts,
+// whoever made it.
 constexpr uint16_t kObjScreenBound = 0x4000;
 
 struct ChildSpec {
@@ -23,7 +24,6 @@ struct ChildSpec {
   int state = 0;
   int counter = 0;
   int value = 0;
-  bool screenBound = true;
 };
 
 inline ChildSpec Child(int plane, int x, int y, const char* sprite, int frame = 0, int drawFlags = 0) {
@@ -60,7 +60,6 @@ T* SpawnChild(const char* tag, const ChildSpec& spec) {
     ReleaseBehaviour(child);
     return nullptr;
   }
-  if (spec.screenBound) here.objs[index].flags |= kObjScreenBound;
   here.aobjs[slot] = child;
   theWorld->lastAObj = slot;
   theWorld->lastObj = index;
@@ -75,3 +74,7 @@ void RemoveSelf(AObj* self, int plane = kActionPlane);
 bool RemovedOnReturn(AObj* self, int plane = kActionPlane);
 // Sets an Obj's kind (the low 12 bits of its flags).
 void SetKind(Obj* obj, int kind);
+// Marks the record as one of the short-lived effects and shots.
+inline void MarkScreenBound(Obj* obj) {
+  if (obj != nullptr) obj->flags |= kObjScreenBound;
+}

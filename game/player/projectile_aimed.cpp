@@ -16,6 +16,7 @@ constexpr int kShellFrame = 2;
 }  // namespace
 
 void OCPociskFriend::Start() {
+  MarkScreenBound(obj);
   PlaySound("strzal1");
   if (obj->sprite == 0) obj->sprite = SpriteId("sprBossPocisk");
   speed = obj->value != 0 ? obj->value : kDefaultSpeed;

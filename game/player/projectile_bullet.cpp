@@ -24,6 +24,7 @@ int ShotDamage(int weapon) { return weapon == 2 ? 4 : 1; }
 }  // namespace
 
 void OCPocisk::Start() {
+  MarkScreenBound(obj);
   const PlayerShip* ship = CurrentShip();
   int weapon = ship != nullptr ? ship->weapon : 0;
   // The ship's drawFlags: 1 faces right, and so do its shots.

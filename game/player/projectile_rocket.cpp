@@ -19,6 +19,7 @@ int ShotDamage(int weapon) { return weapon == kRocketWeapon ? 4 : 1; }
 }  // namespace
 
 void OCPociskRakieta::Start() {
+  MarkScreenBound(obj);
   const PlayerShip* ship = CurrentShip();
   int weapon = ship != nullptr ? ship->weapon : kRocketWeapon;
   obj->counter = weapon;

@@ -68,7 +68,6 @@ const char* PickupSprite(int kind, int amount) {
 
 OCUpgrade* SpawnPickup(int x, int y, int kind, int amount, bool fixed) {
   ChildSpec spec = WithFields(Child(kActionPlane, x, y, nullptr), amount, fixed ? 1 : 0, kind);
-  spec.screenBound = false;  // it waits for the player
   return SpawnChild<OCUpgrade>("OCUpgrade", spec);
 }
 
@@ -102,7 +101,6 @@ void OCUpgrade::Update() {
   }
   if (obj->state != kTaken) return;
   ChildSpec ring = Child(kActionPlane, obj->x, obj->y, "sprUpgradeOtoczka");
-  ring.screenBound = false;
   if (OCUpgradeOtoczka* taken = SpawnChild<OCUpgradeOtoczka>("OCUpgradeOtoczka", ring))
     taken->link = reinterpret_cast<intptr_t>(obj);
   if (kind == 1 || kind == 2) PlaySound("upgrade1");

@@ -190,8 +190,13 @@ TEST_F(Effects, TheOpeningCurtainHoldsItsCellAtThreeUntilTheShipShows) {
 }
 
 TEST_F(Effects, DropsFallAndGoBelowTheScreen) {
-  ChildSpec spec = WithFields(Child(1, 100, 200, "sprblack"), 0, 1, 0);
-  OCGlut* drop = SpawnChild<OCGlut>("OCGlut", spec);
+  // Made by tag, as the dripping caves make them.
+  int slot = SpawnBehaviour("OCGlut", [] {
+    return CreateObjAfter(1, 100, 200, "sprblack", 0, 0, 0, 1, 0, nullptr);
+  });
+  ASSERT_GT(slot, 0);
+  auto* drop = dynamic_cast<OCGlut*>(theWorld->current->aobjs[slot]);
+  ASSERT_NE(drop, nullptr);
   EXPECT_EQ(drop->obj->sprite, SpriteId("sprGlut1"));
   EXPECT_GE(drop->obj->value, 4);
   EXPECT_LE(drop->obj->value, 6);

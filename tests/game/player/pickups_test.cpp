@@ -220,7 +220,6 @@ TEST_F(Pickups, TheUpgradeMakerLaysOutItsPattern) {
   for (const Case& c : cases) {
     for (OCUpgrade* old : Living<OCUpgrade>()) Discard(old);
     ChildSpec spec = WithFields(Child(kActionPlane, 160, 60, nullptr), c.s, c.count, 0);
-    spec.screenBound = false;
     OCUpgradeMaker* maker = SpawnChild<OCUpgradeMaker>("OCUpgradeMaker", spec);
     EXPECT_EQ(maker->difficulty, c.s);
     maker->Update();

@@ -20,8 +20,8 @@ int ShipUncoveredAt() {
 }  // namespace
 
 void StartCurtain(int mode, int32_t* notifyCell) {
-  ChildSpec spec = WithFields(Child(kMarkerPlane, 0, 0, nullptr), 0, mode, 0);
-  OCKurtyna* curtain = SpawnChild<OCKurtyna>("OCKurtyna", spec);
+  ChildRecord record = WithFields(Child(kMarkerPlane, 0, 0, nullptr), 0, mode, 0);
+  OCKurtyna* curtain = SpawnChild<OCKurtyna>("OCKurtyna", record);
   if (curtain == nullptr || notifyCell == nullptr) return;
   *notifyCell = 0;
   curtain->notifyCell = notifyCell;

@@ -92,9 +92,9 @@ void OCOdlamek::Fly() {
 void OCOdlamek::Smoke() {
   for (int i = 0; i < kDebrisPuffs; ++i) {
     if (puffs[i] == nullptr) {
-      ChildSpec spec = WithFields(Child(kActionPlane, obj->x, obj->y, nullptr), 1, kPuffShade, 1);
-      spec.sprite = smokeSprite;
-      OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", spec);
+      ChildRecord record = WithFields(Child(kActionPlane, obj->x, obj->y, nullptr), 1, kPuffShade, 1);
+      record.sprite = smokeSprite;
+      OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", record);
       if (puff == nullptr) return;
       puffs[i] = puff;
       puffFlags[i] = -1;
@@ -123,6 +123,6 @@ void OCOdlamek::StopSmoke() {
 void SpawnDebris(AObj* self, const char* sprite, int angle, int dx, int dy) {
   if (self == nullptr || self->obj == nullptr) return;
   if (angle == 9999) angle = plat::text::Rand() % 179;
-  ChildSpec spec = WithFields(Child(kActionPlane, self->obj->x + dx, self->obj->y + dy, sprite), angle, 100, 0);
-  SpawnChild<OCOdlamek>("OCOdlamek", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, self->obj->x + dx, self->obj->y + dy, sprite), angle, 100, 0);
+  SpawnChild<OCOdlamek>("OCOdlamek", record);
 }

@@ -14,8 +14,8 @@ constexpr int kPlateKind = 50;
 int RandomBit() { return plat::text::Rand() & 1; }
 
 void ThrowDebris(AObj* self, const char* sprite, int angle, int counter, int value) {
-  ChildSpec spec = WithFields(Child(kActionPlane, self->obj->x, self->obj->y, sprite), angle, counter, value);
-  SpawnChild<OCOdlamek>("OCOdlamek", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, self->obj->x, self->obj->y, sprite), angle, counter, value);
+  SpawnChild<OCOdlamek>("OCOdlamek", record);
 }
 
 void ThrowFragments(AObj* self) {
@@ -27,9 +27,9 @@ void ThrowFragments(AObj* self) {
   int bit = RandomBit();
   int base = spin == 0 && bit == 0 ? 45 : 0;
   for (int quarter = 0; quarter < 4; ++quarter) {
-    ChildSpec spec = WithFields(Child(kActionPlane, self->obj->x, self->obj->y, "sprOdlamki1"), spin, 0,
+    ChildRecord record = WithFields(Child(kActionPlane, self->obj->x, self->obj->y, "sprOdlamki1"), spin, 0,
                                 base + 90 * quarter);
-    SpawnChild<OCEffWybuch>("OCEffWybuch", spec);
+    SpawnChild<OCEffWybuch>("OCEffWybuch", record);
   }
 }
 

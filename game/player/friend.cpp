@@ -106,9 +106,9 @@ void OCFriend::Update() {
     case kOrbiting:
       AnimLoop(obj, 0);
       if (ControlStruck(kControlFire) && cooldown == 0) {
-        ChildSpec spec = Child(kActionPlane, obj->x, obj->y, "sprPociskDzialko");
-        spec = WithFields(spec, 0, obj->counter, kShotSpeed);
-        SpawnChild<OCPociskFriend>("OCPociskFriend", spec);
+        ChildRecord record = Child(kActionPlane, obj->x, obj->y, "sprPociskDzialko");
+        record = WithFields(record, 0, obj->counter, kShotSpeed);
+        SpawnChild<OCPociskFriend>("OCPociskFriend", record);
         cooldown = kShotCooldown;
       }
       if (cooldown > 0) --cooldown;

@@ -45,8 +45,8 @@ void PlayerShip::StepWeapon(int delta) {
 
 void PlayerShip::DropBomb() {
   --bombs;
-  ChildSpec spec = Child(kMarkerPlane, 0, 0, "sprblack", kBombFlashFrame);
-  SpawnChild<OCWybuchBomb>("OCWybuchBomb", spec);
+  ChildRecord record = Child(kMarkerPlane, 0, 0, "sprblack", kBombFlashFrame);
+  SpawnChild<OCWybuchBomb>("OCWybuchBomb", record);
 }
 
 void PlayerShip::RefillAmmo() {

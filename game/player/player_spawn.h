@@ -14,7 +14,7 @@
 // whoever made it.
 constexpr uint16_t kObjScreenBound = 0x4000;
 
-struct ChildSpec {
+struct ChildRecord {
   int plane = kActionPlane;
   int x = 0;
   int y = 0;
@@ -26,36 +26,36 @@ struct ChildSpec {
   int value = 0;
 };
 
-inline ChildSpec Child(int plane, int x, int y, const char* sprite, int frame = 0, int drawFlags = 0) {
-  ChildSpec spec;
-  spec.plane = plane;
-  spec.x = x;
-  spec.y = y;
-  spec.sprite = sprite != nullptr ? SpriteId(sprite) : 0;
-  spec.frame = frame;
-  spec.drawFlags = drawFlags;
-  return spec;
+inline ChildRecord Child(int plane, int x, int y, const char* sprite, int frame = 0, int drawFlags = 0) {
+  ChildRecord record;
+  record.plane = plane;
+  record.x = x;
+  record.y = y;
+  record.sprite = sprite != nullptr ? SpriteId(sprite) : 0;
+  record.frame = frame;
+  record.drawFlags = drawFlags;
+  return record;
 }
 
-inline ChildSpec WithFields(ChildSpec spec, int state, int counter, int value) {
-  spec.state = state;
-  spec.counter = counter;
-  spec.value = value;
-  return spec;
+inline ChildRecord WithFields(ChildRecord record, int state, int counter, int value) {
+  record.state = state;
+  record.counter = counter;
+  record.value = value;
+  return record;
 }
 
 // A behaviour of class T in a free slot of the current location, bound to a new record made
-// from `spec`; null (with the world's warning box) when the location is full.
+// from `record`; null (with the world's warning box) when the location is full.
 template <class T>
-T* SpawnChild(const char* tag, const ChildSpec& spec) {
+T* SpawnChild(const char* tag, const ChildRecord& record) {
   if (theWorld == nullptr || theWorld->current == nullptr) return nullptr;
   Location& here = *theWorld->current;
   int slot = AllocAObj(here);
   if (slot < 0) return nullptr;
   T* child = NewBehaviour<T>();
   if (child == nullptr) return nullptr;
-  int index = CreateObjFull(spec.plane, spec.x, spec.y, spec.sprite, spec.frame, spec.drawFlags,
-                            spec.state, spec.counter, spec.value);
+  int index = CreateObjFull(record.plane, record.x, record.y, record.sprite, record.frame, record.drawFlags,
+                            record.state, record.counter, record.value);
   if (index < 0) {
     ReleaseBehaviour(child);
     return nullptr;

@@ -68,8 +68,8 @@ void OCPociskRakieta::Smoke() {
   for (int i = 0; i < 5; ++i) {
     for (int slot = 0; slot < kRocketPuffs; ++slot) {
       if (puffs[slot] == nullptr) {
-        ChildSpec spec = WithFields(Child(kActionPlane, obj->x + 8, obj->y, "sprDymekRakieta"), 1, kPuffShade, 1);
-        OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", spec);
+        ChildRecord record = WithFields(Child(kActionPlane, obj->x + 8, obj->y, "sprDymekRakieta"), 1, kPuffShade, 1);
+        OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", record);
         if (puff == nullptr) return;
         puffs[slot] = puff;
         puffFlags[slot] = -1;

@@ -67,8 +67,8 @@ const char* PickupSprite(int kind, int amount) {
 }
 
 OCUpgrade* SpawnPickup(int x, int y, int kind, int amount, bool fixed) {
-  ChildSpec spec = WithFields(Child(kActionPlane, x, y, nullptr), amount, fixed ? 1 : 0, kind);
-  return SpawnChild<OCUpgrade>("OCUpgrade", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, x, y, nullptr), amount, fixed ? 1 : 0, kind);
+  return SpawnChild<OCUpgrade>("OCUpgrade", record);
 }
 
 void OCUpgrade::Start() {
@@ -100,7 +100,7 @@ void OCUpgrade::Update() {
     return;
   }
   if (obj->state != kTaken) return;
-  ChildSpec ring = Child(kActionPlane, obj->x, obj->y, "sprUpgradeOtoczka");
+  ChildRecord ring = Child(kActionPlane, obj->x, obj->y, "sprUpgradeOtoczka");
   if (OCUpgradeOtoczka* taken = SpawnChild<OCUpgradeOtoczka>("OCUpgradeOtoczka", ring))
     taken->link = reinterpret_cast<intptr_t>(obj);
   if (kind == 1 || kind == 2) PlaySound("upgrade1");

@@ -44,8 +44,8 @@ TEST_F(Effects, AnExplosionFollowsItsObjectUntilNotifying) {
 
 TEST_F(Effects, AnExplosionEndsAtItsLastFrameButAPuffWaitsThere) {
   OCWybuch* explosion = SpawnExplosion("sprWybuchPocisk", 10, 10);  // 4 frames
-  ChildSpec spec = WithFields(Child(kActionPlane, 20, 20, "sprDymekRakieta"), 1, 150, 1);
-  OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, 20, 20, "sprDymekRakieta"), 1, 150, 1);
+  OCWybuch* puff = SpawnChild<OCWybuch>("OCWybuch", record);
   EXPECT_EQ(puff->obj->Kind(), kKindShaded) << "state 1 makes it a shade";
   Pass(10);
   EXPECT_EQ(explosion->alive, 0);
@@ -66,7 +66,7 @@ TEST_F(Effects, TheBombHitsOrdinaryEnemiesOnlyAndSparesTheShip) {
     targets.push_back(target);
   }
   world_test::Recorder* ship = AddRecorder(0);
-  ChildSpec flash = Child(kMarkerPlane, 0, 0, "sprblack", 1);
+  ChildRecord flash = Child(kMarkerPlane, 0, 0, "sprblack", 1);
   SpawnChild<OCWybuchBomb>("OCWybuchBomb", flash);
   for (size_t i = 0; i < targets.size(); ++i)
     EXPECT_EQ(targets[i]->obj->hitState, cases[i].expected) << "kind " << cases[i].kind;
@@ -76,7 +76,7 @@ TEST_F(Effects, TheBombHitsOrdinaryEnemiesOnlyAndSparesTheShip) {
 
 TEST_F(Effects, AFlashMadeWithValueOneHitsTheShipToo) {
   world_test::Recorder* ship = AddRecorder(0);
-  ChildSpec flash = WithFields(Child(kMarkerPlane, 0, 0, "sprblack", 1), 0, 0, 1);
+  ChildRecord flash = WithFields(Child(kMarkerPlane, 0, 0, "sprblack", 1), 0, 0, 1);
   SpawnChild<OCWybuchBomb>("OCWybuchBomb", flash);
   EXPECT_EQ(ship->obj->hitState, 101);
 }
@@ -147,8 +147,8 @@ TEST_F(Effects, DebrisTrailsReusablePuffsAndStopsThemWhenItGoes) {
 }
 
 TEST_F(Effects, FragmentsSpinAndFadeAfterSevenUpdates) {
-  ChildSpec spec = WithFields(Child(kActionPlane, 160, 100, "SprOdlamki1"), 2, 0, 370);
-  OCEffWybuch* fragment = SpawnChild<OCEffWybuch>("OCEffWybuch", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, 160, 100, "SprOdlamki1"), 2, 0, 370);
+  OCEffWybuch* fragment = SpawnChild<OCEffWybuch>("OCEffWybuch", record);
   EXPECT_EQ(fragment->obj->value, 10) << "folded into 0..359";
   EXPECT_EQ(fragment->spin, 2);
   Pass(7);

@@ -219,8 +219,8 @@ TEST_F(Pickups, TheUpgradeMakerLaysOutItsPattern) {
   const Case cases[] = {{0, 3, 3}, {1, 5, 5}, {2, 2, 2}, {3, 5, 5}, {10, 2, 4}, {20, 1, 9}, {0, 9, 5}};
   for (const Case& c : cases) {
     for (OCUpgrade* old : Living<OCUpgrade>()) Discard(old);
-    ChildSpec spec = WithFields(Child(kActionPlane, 160, 60, nullptr), c.s, c.count, 0);
-    OCUpgradeMaker* maker = SpawnChild<OCUpgradeMaker>("OCUpgradeMaker", spec);
+    ChildRecord record = WithFields(Child(kActionPlane, 160, 60, nullptr), c.s, c.count, 0);
+    OCUpgradeMaker* maker = SpawnChild<OCUpgradeMaker>("OCUpgradeMaker", record);
     EXPECT_EQ(maker->difficulty, c.s);
     maker->Update();
     EXPECT_EQ(maker->alive, 0);
@@ -237,8 +237,8 @@ TEST_F(Pickups, TheUpgradeMakerLaysOutItsPattern) {
 TEST_F(Pickups, TheMakerSkipsPointsInScenery) {
   Thing(140, 100, "SprS_d1");  // covers x 130..149: the first point of the row (140, 60)
   theWorld->current->Frame();
-  ChildSpec spec = WithFields(Child(kActionPlane, 160, 60, nullptr), 0, 3, 0);
-  OCUpgradeMaker* maker = SpawnChild<OCUpgradeMaker>("OCUpgradeMaker", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, 160, 60, nullptr), 0, 3, 0);
+  OCUpgradeMaker* maker = SpawnChild<OCUpgradeMaker>("OCUpgradeMaker", record);
   maker->Update();
   EXPECT_EQ(Living<OCUpgrade>().size(), 2u);
 }

@@ -165,15 +165,15 @@ TEST_F(Shots, TheRocketTrailsSmokeAndLetsItPlayOut) {
 
 TEST_F(Shots, TheWingmansBulletHurtsEnemiesByThreeAndTheShipByItsDamage) {
   Obj& target = Thing(200, 100, "sprStatekUfo");
-  ChildSpec spec = WithFields(Child(kActionPlane, 150, 100, "sprPociskDzialko"), 0, 0, 7);
-  OCPociskFriend* bullet = SpawnChild<OCPociskFriend>("OCPociskFriend", spec);
+  ChildRecord record = WithFields(Child(kActionPlane, 150, 100, "sprPociskDzialko"), 0, 0, 7);
+  OCPociskFriend* bullet = SpawnChild<OCPociskFriend>("OCPociskFriend", record);
   EXPECT_EQ(bullet->speed, 7);
   EXPECT_EQ(bullet->damage, 20);
   EXPECT_EQ(bullet->obj->value, 1);
   EXPECT_EQ(bullet->obj->frame, 2);
   for (int i = 0; i < 10 && bullet->alive != 0; ++i) theWorld->current->Frame();
   EXPECT_EQ(target.hitState, 3);
-  ChildSpec back = WithFields(Child(kActionPlane, 100, 100, nullptr), 9, 180, 4);
+  ChildRecord back = WithFields(Child(kActionPlane, 100, 100, nullptr), 9, 180, 4);
   OCPociskFriend* stray = SpawnChild<OCPociskFriend>("OCPociskFriend", back);
   EXPECT_EQ(stray->obj->sprite, SpriteId("sprBossPocisk"));
   for (int i = 0; i < 20 && stray->alive != 0; ++i) theWorld->current->Frame();

@@ -22,14 +22,17 @@ void RestartAtCheckPoint() {
   bool haveCopy = world.currentSaver != nullptr;
   if (haveCopy) copy = *static_cast<OCSaver*>(world.currentSaver);
   world.currentSaver = nullptr;
+  // A restart at the level's start forgets the items collected so far. The list is emptied
+  // before the rebuild, so those items are made again: otherwise they would be gone for good.
+  bool atStart = !haveCopy || world.At(copy.restartRow, copy.restartColumn) == nullptr ||
+                 (copy.restartRow == world.startRow && copy.restartColumn == world.startColumn);
+  if (atStart) world.mission.lastIndex = -1;
   RebuildLevel();
   Location* start = MakeStartLocationCurrent();
   if (start == nullptr) return;
   AObj* startCheckPoint = CreateStartCheckPoint(kRestartCheckPointY);
-  Location* here = haveCopy ? world.At(copy.restartRow, copy.restartColumn) : nullptr;
-  if (here == nullptr || here == start) {
-    world.mission.lastIndex = -1;
-  } else {
+  Location* here = atStart ? nullptr : world.At(copy.restartRow, copy.restartColumn);
+  if (here != nullptr) {
     MakeCurrentLocation(copy.restartRow, copy.restartColumn);
     RestoreCheckPoint(copy);
   }

@@ -8,11 +8,13 @@
 #include "loader_test_support.h"
 #include "pendra/sound.h"
 #include "player/check_point.h"
+#include "player/mission_kinds.h"
 #include "player/player_ship.h"
 #include "player/save_draft.h"
 #include "shell/front_end.h"
 #include "shell/settings.h"
 #include "world/level_list.h"
+#include "world/object_ops.h"
 #include "world/sound_registry.h"
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(LevelRestart, DyingBeforeAnyCheckPointRestartsAtTheStartLocation) {
   EXPECT_EQ(theWorld->mission.lastIndex, -1);
   EXPECT_EQ(loader_test::ReadFile("level01/level"), levelFile) << "the same layout, not a new one";
   Fly();
+}
+
+// Records of the location whose kind is `kind`, alive.
+int CountKind(const Location& location, int kind) {
+  int count = 0;
+  for (const AObj* behaviour : location.aobjs)
+    if (behaviour != nullptr && behaviour->alive && behaviour->obj->Kind() == kind) ++count;
+  return count;
+}
+
+TEST_F(LevelRestart, AKeyTakenBeforeAnyCheckPointComesBackAfterTheRestart) {
+  std::string types = loader_test::ReadFile("level01/types");
+  types.insert(types.find("t_saver\n"), "t_key\n");
+  loader_test::WriteFile("level01/types", types);
+  std::string header = "[LOC_" + std::to_string(theWorld->startRow) + "_" + std::to_string(theWorld->startColumn) + "]";
+  size_t actionPlane = levelFile.find("action_plane:\n", levelFile.find(header));
+  ASSERT_NE(actionPlane, std::string::npos);
+  levelFile.insert(actionPlane + 14, "t_key,100,60,sprKey1,0,0,0,0,0\n");
+  loader_test::WriteFile("level01/level", levelFile);
+  StartLevel("level01", 0);
+  ASSERT_EQ(CountKind(*Start(), kMissionKeys), 1);
+  Fly();
+  // The ship takes the key: it is on the list and its object goes.
+  CurrentShip()->ApplyPickup(0, kMissionKeys);
+  for (AObj* behaviour : Start()->aobjs)
+    if (behaviour != nullptr && behaviour->alive && behaviour->obj->Kind() == kMissionKeys) {
+      Kill(behaviour);
+      behaviour->alive = 0;
+    }
+  ASSERT_EQ(theWorld->mission.lastIndex, 0);
+  DieAndRestart();
+  EXPECT_EQ(theWorld->mission.lastIndex, -1);
+  EXPECT_EQ(CountKind(*Start(), kMissionKeys), 1) << "the key can be taken again";
 }
 
 TEST_F(LevelRestart, DyingAfterACheckPointRestartsThereWithTheShipsDirection) {

@@ -6,35 +6,15 @@
 
 #include "common/data_files.h"
 #include "pendra/cd.h"
+#include "silent_wav.h"
 #include "test_files.h"
 
 namespace {
 
-// A short 16-bit mono PCM WAV of silence.
-std::string TinyWav() {
-  const uint32_t samples = 2205, rate = 22050, dataBytes = samples * 2;
-  std::string wav = "RIFF";
-  auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-  u32(36 + dataBytes);
-  wav += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  wav += "data";
-  u32(dataBytes);
-  wav.append(dataBytes, '\0');
-  return wav;
-}
-
 class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
-    WriteTestFile("DataW/sounds/pocisk_uderza.wav", TinyWav());
+    WriteTestFile("DataW/sounds/pocisk_uderza.wav", testing_support::SilentWav(0.1));
     contracts::SetDataFolder("DataW");
   }
   void TearDown() override {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../world/world_test_support.h"
+#include "silent_wav.h"
 #include "levels/level_plan.h"
 #include "player/mission_objects.h"
 #include "player/player_ship.h"
@@ -26,27 +27,6 @@
 #include "world/sprite_registry.h"
 
 namespace mission_test {
-
-// A silent 16-bit mono WAV of `seconds`.
-inline std::string SilentWav(int seconds) {
-  const uint32_t samples = 22050u * static_cast<uint32_t>(seconds), dataBytes = samples * 2;
-  std::string wav = "RIFF";
-  auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-  u32(36 + dataBytes);
-  wav += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  wav += "data";
-  u32(dataBytes);
-  wav.append(dataBytes, '\0');
-  return wav;
-}
 
 class MissionTest : public world_test::WorldTest {
  protected:
@@ -151,10 +131,10 @@ class MissionTest : public world_test::WorldTest {
   // Samples of these names, each `seconds` of silence (long enough to still play when asked).
   void LoadSilentSamples(std::initializer_list<const char*> names, int seconds = 3) {
     std::string list = "samples:\nklik\n";
-    world_test::WriteFile("sounds/klik.wav", SilentWav(1));
+    world_test::WriteFile("sounds/klik.wav", testing_support::SilentWav(1));
     for (const char* name : names) {
       list += std::string(name) + "\n";
-      world_test::WriteFile(std::string("sounds/") + name + ".wav", SilentWav(seconds));
+      world_test::WriteFile(std::string("sounds/") + name + ".wav", testing_support::SilentWav(seconds));
     }
     world_test::WriteFile("samples", list);
     LoadSamples();

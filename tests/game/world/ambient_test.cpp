@@ -5,40 +5,20 @@
 #include "talvek/plat/text.h"
 #include "talvek/core.h"
 #include "world/ambient.h"
+#include "silent_wav.h"
 #include "world_test_support.h"
 
 namespace {
 
 using world_test::WriteFile;
 
-// A silent 16-bit mono WAV of `seconds`.
-std::string SilentWav(double seconds) {
-  uint32_t dataBytes = static_cast<uint32_t>(22050 * seconds) * 2;
-  std::string wav = "RIFF";
-  auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-  u32(36 + dataBytes);
-  wav += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  wav += "data";
-  u32(dataBytes);
-  wav.append(dataBytes, '\0');
-  return wav;
-}
-
 class AmbientSet : public testing::Test {
  protected:
   void SetUp() override {
     contracts::SetDataFolder("");
-    WriteFile("sounds/hum.wav", SilentWav(0.5));
-    WriteFile("sounds/drip.wav", SilentWav(0.05));
-    WriteFile("sounds/long.wav", SilentWav(30));
+    WriteFile("sounds/hum.wav", testing_support::SilentWav(0.5));
+    WriteFile("sounds/drip.wav", testing_support::SilentWav(0.05));
+    WriteFile("sounds/long.wav", testing_support::SilentWav(30));
   }
   void TearDown() override {
     ambient.quit();

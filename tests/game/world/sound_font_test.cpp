@@ -5,6 +5,7 @@
 #include "pendra/sound.h"
 #include "world/font.h"
 #include "world/sound_registry.h"
+#include "silent_wav.h"
 #include "world_test_support.h"
 
 namespace {
@@ -12,32 +13,11 @@ namespace {
 using world_test::WorldTest;
 using world_test::WriteFile;
 
-// A short silent 16-bit mono WAV.
-std::string TinyWav() {
-  const uint32_t samples = 22050, dataBytes = samples * 2;
-  std::string wav = "RIFF";
-  auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-  u32(36 + dataBytes);
-  wav += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  wav += "data";
-  u32(dataBytes);
-  wav.append(dataBytes, '\0');
-  return wav;
-}
-
 class SampleList : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    for (const char* name : {"klik", "okno01", "pila", "friend"}) WriteFile(std::string("sounds/") + name + ".wav", TinyWav());
+    for (const char* name : {"klik", "okno01", "pila", "friend"}) WriteFile(std::string("sounds/") + name + ".wav", testing_support::SilentWav(1));
   }
   void TearDown() override {
     Sounds::stop_all();

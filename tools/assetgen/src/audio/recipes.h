@@ -1,6 +1,7 @@
 #pragma once
 // Reusable sound recipes: tones with pitch and level curves, filtered noise, explosions, metal
 // hits and chimes.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -10,6 +11,14 @@
 namespace assetgen {
 
 using Curve = std::function<float(float t)>;  // t in seconds
+
+// The curves most recipes are written with: a fixed value, a decay by half-life, and an
+// exponential glide from one value to another over `seconds` (then holding).
+inline Curve constant(float v) { return [v](float) { return v; }; }
+inline Curve fall(float half) { return [half](float t) { return decayEnv(t, half); }; }
+inline Curve glide(float from, float to, float seconds) {
+  return [=](float t) { return from * std::pow(to / from, std::min(t / seconds, 1.0f)); };
+}
 
 Signal tone(float seconds, Osc::Shape shape, const Curve& freq, const Curve& level, float pulseWidth = 0.5f,
             float startPhase = 0);

@@ -11,11 +11,6 @@ namespace {
 
 using S = Osc::Shape;
 using B = Biquad::Type;
-Curve constant(float v) { return [v](float) { return v; }; }
-Curve fall(float half) { return [half](float t) { return decayEnv(t, half); }; }
-Curve glide(float from, float to, float seconds) {
-  return [=](float t) { return from * std::pow(to / from, std::min(t / seconds, 1.0f)); };
-}
 constexpr float kLoop = 6.5f;  // generated length; half a second is folded into the loop
 
 // Cave: a deep breathing wind and a far rumble.

@@ -11,11 +11,6 @@ namespace {
 
 using S = Osc::Shape;
 using B = Biquad::Type;
-Curve constant(float v) { return [v](float) { return v; }; }
-Curve fall(float half) { return [half](float t) { return decayEnv(t, half); }; }
-Curve glide(float from, float to, float seconds) {
-  return [=](float t) { return from * std::pow(to / from, std::min(t / seconds, 1.0f)); };
-}
 
 Signal click(uint64_t) { return tone(0.03f, S::Sine, constant(1500), fall(0.004f)); }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "independent_reader.h"
+#include "sandbox.h"
 #include "talvek/plat/env.h"
 #include "talvek/plat/fs.h"
 
@@ -22,12 +23,7 @@ namespace {
 
 const std::string kTool = std::string(TALVEK_BINARY_DIR) + "/tools/vol/vol";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadFile;
 
 void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

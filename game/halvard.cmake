@@ -1,12 +1,19 @@
-# halvard: the game shell (shell/), the game world (world/), the level loader and start (loader/)
-# and the player (player/) are one library, so the tests and benchmarks link exactly the code the
+# halvard: the game shell (shell/), the game world (world/), the level loader and start (loader/),
+# the player (player/) and the enemies (enemies/ and its families) are one library, so the tests and benchmarks link exactly the code the
 # program runs; the program adds only its entry point.
 # The game links libTalvek.so, never the static engine.
 talvek_glob_sources(HALVARD_GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/world
   ${CMAKE_CURRENT_SOURCE_DIR}/shell
   ${CMAKE_CURRENT_SOURCE_DIR}/loader
-  ${CMAKE_CURRENT_SOURCE_DIR}/player)
+  ${CMAKE_CURRENT_SOURCE_DIR}/player
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/projectiles
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/guns
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/ships
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/waves
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/hazards
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/boss)
 list(FILTER HALVARD_GAME_SOURCES EXCLUDE REGEX "/shell/main\\.cpp$")
 add_library(halvard_game STATIC ${HALVARD_GAME_SOURCES})
 target_include_directories(halvard_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,5 +1,6 @@
 #include "loader/type_classes.h"
 
+#include "enemies/enemy_families.h"
 #include "levels/level_plan.h"
 #include "loader/oc_anim.h"
 
@@ -14,12 +15,22 @@ const TypeClassRow kGameRows[] = {
     {{"t_brama", "t_mnichBrama"},                  {{"OCBrama", 0, 0}},              0},
     {{"t_upgradeMaker"},                           {{"OCUpgradeMaker", 0, 0}},       0},
     {{"t_saver"},                                  {{"OCSaver", 0, 0}},              0},
-    // The enemies add their rows here as their classes come.
 };
+
+std::vector<TypeClassRow> AllRows() {
+  std::vector<TypeClassRow> rows(std::begin(kGameRows), std::end(kGameRows));
+  for (auto family : {GunTypeRows(), ShipTypeRows(), WaveTypeRows(), HazardTypeRows(), BossTypeRows()})
+    rows.insert(rows.end(), family.begin(), family.end());
+  return rows;
+}
 
 }  // namespace
 
-std::span<const TypeClassRow> GameTypeClasses() { return kGameRows; }
+// The mission objects' rows, then every enemy family's.
+std::span<const TypeClassRow> GameTypeClasses() {
+  static const std::vector<TypeClassRow> rows = AllRows();
+  return rows;
+}
 
 LevelTypeClasses::LevelTypeClasses(std::span<const TypeClassRow> rows, const LevelPlan& plan)
     : rowByType_(static_cast<size_t>(plan.LastPrimitiveIndex() + 1), nullptr) {

@@ -5,21 +5,16 @@
 
 namespace {
 
-template <class T>
-AObj* Make() {
-  return NewBehaviour<T>();
-}
-
 bool CheckPointTakesRestart(AObj* checkPoint) { return static_cast<OCSaver*>(checkPoint)->TakeRestart(); }
 
 }  // namespace
 
 void InstallMissionHooks() {
-  RegisterBehaviourClass("OCKey", &Make<OCKey>);
-  RegisterBehaviourClass("OCBrama", &Make<OCBrama>);
-  RegisterBehaviourClass("OCSaver", &Make<OCSaver>);
-  RegisterBehaviourClass("OCEnd", &Make<OCEnd>);
-  RegisterBehaviourClass("OCBanner", &Make<OCBanner>);
+  RegisterBehaviourClass("OCKey", &MakeBehaviour<OCKey>);
+  RegisterBehaviourClass("OCBrama", &MakeBehaviour<OCBrama>);
+  RegisterBehaviourClass("OCSaver", &MakeBehaviour<OCSaver>);
+  RegisterBehaviourClass("OCEnd", &MakeBehaviour<OCEnd>);
+  RegisterBehaviourClass("OCBanner", &MakeBehaviour<OCBanner>);
   checkPointTakesRestart = &CheckPointTakesRestart;
   InstallStatusPanel();
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-template <class T>
-AObj* Make() {
-  return NewBehaviour<T>();
-}
-
 void PlayerControls() {
   if (PlayerShip* ship = CurrentShip()) ship->EdgeStep();
 }
@@ -29,18 +24,18 @@ int OfferPickup(int amount, int kind) {
 void InstallPlayerHooks() {
   worldHooks.playerControls = &PlayerControls;
   worldHooks.applyPickup = &OfferPickup;
-  RegisterBehaviourClass("OCPlayerShip", &Make<PlayerShip>);
-  RegisterBehaviourClass("OCPocisk", &Make<OCPocisk>);
-  RegisterBehaviourClass("OCPociskRakieta", &Make<OCPociskRakieta>);
-  RegisterBehaviourClass("OCPociskFriend", &Make<OCPociskFriend>);
-  RegisterBehaviourClass("OCWybuch", &Make<OCWybuch>);
-  RegisterBehaviourClass("OCWybuchBomb", &Make<OCWybuchBomb>);
-  RegisterBehaviourClass("OCEffWybuch", &Make<OCEffWybuch>);
-  RegisterBehaviourClass("OCOdlamek", &Make<OCOdlamek>);
-  RegisterBehaviourClass("OCKurtyna", &Make<OCKurtyna>);
-  RegisterBehaviourClass("OCGlut", &Make<OCGlut>);
-  RegisterBehaviourClass("OCUpgrade", &Make<OCUpgrade>);
-  RegisterBehaviourClass("OCUpgradeOtoczka", &Make<OCUpgradeOtoczka>);
-  RegisterBehaviourClass("OCUpgradeMaker", &Make<OCUpgradeMaker>);
-  RegisterBehaviourClass("OCFriend", &Make<OCFriend>);
+  RegisterBehaviourClass("OCPlayerShip", &MakeBehaviour<PlayerShip>);
+  RegisterBehaviourClass("OCPocisk", &MakeBehaviour<OCPocisk>);
+  RegisterBehaviourClass("OCPociskRakieta", &MakeBehaviour<OCPociskRakieta>);
+  RegisterBehaviourClass("OCPociskFriend", &MakeBehaviour<OCPociskFriend>);
+  RegisterBehaviourClass("OCWybuch", &MakeBehaviour<OCWybuch>);
+  RegisterBehaviourClass("OCWybuchBomb", &MakeBehaviour<OCWybuchBomb>);
+  RegisterBehaviourClass("OCEffWybuch", &MakeBehaviour<OCEffWybuch>);
+  RegisterBehaviourClass("OCOdlamek", &MakeBehaviour<OCOdlamek>);
+  RegisterBehaviourClass("OCKurtyna", &MakeBehaviour<OCKurtyna>);
+  RegisterBehaviourClass("OCGlut", &MakeBehaviour<OCGlut>);
+  RegisterBehaviourClass("OCUpgrade", &MakeBehaviour<OCUpgrade>);
+  RegisterBehaviourClass("OCUpgradeOtoczka", &MakeBehaviour<OCUpgradeOtoczka>);
+  RegisterBehaviourClass("OCUpgradeMaker", &MakeBehaviour<OCUpgradeMaker>);
+  RegisterBehaviourClass("OCFriend", &MakeBehaviour<OCFriend>);
 }

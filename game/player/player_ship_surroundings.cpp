@@ -51,15 +51,22 @@ bool SolidAt(int x, int y) {
 
 }  // namespace
 
+// Each axis is tested where the ship is about to be, so it stops at the rock's face instead of
+// sinking into it (a ship whose point is inside rock could never move again). A ship that is
+// already inside, put there by moving scenery, may fly out.
 void PlayerShip::ContactScenery() {
   bool quiet = theWorld->current != nullptr && theWorld->current->entered == 1;
-  if (SolidAt(obj->x, obj->y)) {
-    int speed = std::abs(static_cast<int>(horizontalSpeed));
+  int x = obj->x, y = obj->y;
+  bool inside = SolidAt(std::clamp(x, 0, 319), y);
+  int dx = static_cast<int>(horizontalSpeed);
+  if (!inside && SolidAt(x + dx, y)) {
+    int speed = std::abs(dx);
     if (speed >= 5) obj->hitState += 6 + plat::text::Rand() % 5;
     if (speed == 4 && !quiet) PlaySound("uderzenie");
     horizontalSpeed = 0;
   }
-  if (SolidAt(std::clamp(obj->x, 0, 319), obj->y)) {
+  int dy = static_cast<int>(verticalSpeed);
+  if (!inside && SolidAt(std::clamp(x, 0, 319), y + dy)) {
     if (std::abs(verticalSpeed) >= 3.0f && !quiet) PlaySound("uderzenie");
     verticalSpeed = 0;
   }

@@ -1,5 +1,26 @@
 #include "player/player_spawn.h"
 
+bool PlaceChild(AObj* child, const char* tag, const ChildRecord& record) {
+  if (child == nullptr || theWorld == nullptr || theWorld->current == nullptr) {
+    ReleaseBehaviour(child);
+    return false;
+  }
+  Location& here = *theWorld->current;
+  int slot = AllocAObj(here);
+  int index = slot >= 0 ? CreateObjFull(record.plane, record.x, record.y, record.sprite, record.frame,
+                                        record.drawFlags, record.state, record.counter, record.value)
+                        : -1;
+  if (index < 0) {
+    ReleaseBehaviour(child);
+    return false;
+  }
+  here.aobjs[slot] = child;
+  theWorld->lastAObj = slot;
+  theWorld->lastObj = index;
+  Bind(child, tag, index);
+  return true;
+}
+
 void RemoveSelf(AObj* self, int plane) {
   if (self == nullptr) return;
   int index = IndexInCurrent(self->obj);

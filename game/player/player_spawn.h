@@ -44,27 +44,18 @@ inline ChildRecord WithFields(ChildRecord record, int state, int counter, int va
   return record;
 }
 
+// Puts a new behaviour in a free slot of the current location and binds it to a new record made
+// from `record`; false (the behaviour released, the world's warning box shown) when the location
+// is full.
+bool PlaceChild(AObj* child, const char* tag, const ChildRecord& record);
+
 // A behaviour of class T in a free slot of the current location, bound to a new record made
 // from `record`; null (with the world's warning box) when the location is full.
 template <class T>
 T* SpawnChild(const char* tag, const ChildRecord& record) {
   if (theWorld == nullptr || theWorld->current == nullptr) return nullptr;
-  Location& here = *theWorld->current;
-  int slot = AllocAObj(here);
-  if (slot < 0) return nullptr;
   T* child = NewBehaviour<T>();
-  if (child == nullptr) return nullptr;
-  int index = CreateObjFull(record.plane, record.x, record.y, record.sprite, record.frame, record.drawFlags,
-                            record.state, record.counter, record.value);
-  if (index < 0) {
-    ReleaseBehaviour(child);
-    return nullptr;
-  }
-  here.aobjs[slot] = child;
-  theWorld->lastAObj = slot;
-  theWorld->lastObj = index;
-  Bind(child, tag, index);
-  return child;
+  return PlaceChild(child, tag, record) ? child : nullptr;
 }
 
 // Removes the behaviour's record from `plane` and ends the behaviour.

@@ -1,5 +1,6 @@
 #include "shell/game_app.h"
 
+#include "enemies/enemy_hooks.h"
 #include "loader/level_hooks.h"
 #include "murrel/input.h"
 #include "pendra/screen.h"
@@ -44,6 +45,7 @@ void GameApp::Init(uint32_t seed) {
   theWorld = NewGameWorld();
   InstallPlayerHooks();
   InstallMissionHooks();
+  InstallEnemyHooks();
   InstallLevelHooks();
   theFrontEnd = new FrontEnd;
 }

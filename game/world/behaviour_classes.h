@@ -6,6 +6,12 @@
 
 using BehaviourFactory = AObj* (*)();
 
+// The factory of class T, for RegisterBehaviourClass.
+template <class T>
+AObj* MakeBehaviour() {
+  return NewBehaviour<T>();
+}
+
 // Registers (or replaces) the class of a tag; tags compare without regard to letter case.
 void RegisterBehaviourClass(const char* tag, BehaviourFactory make);
 // A new behaviour of the tag's class from the engine heap, or null for an unknown tag.

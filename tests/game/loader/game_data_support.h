@@ -8,6 +8,7 @@
 
 #include "common/data_files.h"
 #include "levels/level_generation.h"
+#include "enemies/enemy_hooks.h"
 #include "loader/level_hooks.h"
 #include "loader/sprite_file_frames.h"
 #include "player/mission_objects.h"
@@ -50,6 +51,7 @@ class GameWorldTest : public testing::Test {
     theWorld = NewGameWorld();
     InstallPlayerHooks();
     InstallMissionHooks();
+    InstallEnemyHooks();
     InstallLevelHooks();
     LoadWorldResources();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "levels/level_plan.h"
+#include "enemies/enemy_hooks.h"
 #include "loader/level_hooks.h"
 #include "loader/type_classes.h"
 #include "murrel/text.h"
@@ -84,6 +85,7 @@ class TypeClasses : public testing::Test {
   void SetUp() override {
     InstallPlayerHooks();
     InstallMissionHooks();
+    InstallEnemyHooks();
     InstallLevelHooks();
     // A level that names every type, in capitals, so each row is found by the type's index.
     std::string types = "TYPE_PRIMITIVE:\nt_zero\nt_rand\n";

@@ -380,18 +380,41 @@ TEST_F(Ship, WeaponKeysPickTheWeaponDirectly) {
   EXPECT_EQ(ship->weapon, 2);
 }
 
-TEST_F(Ship, SceneryStopsTheShipAndHurtsItAtFullSpeed) {
+TEST_F(Ship, SceneryStopsTheShipAtItsFaceAndHurtsItAtFullSpeed) {
   PlayerShip* ship = FlyingShip(150, 100);
   Thing(175, 100, "SprS_d1");  // a wall from x 165 to 184, the whole height
   ship->horizontalSpeed = 5.0f;
   Press(kControlRight);
-  Tick(3);  // 155, 160, 165: the last move ends inside the wall
-  EXPECT_EQ(ship->obj->x, 165);
-  Tick();
-  EXPECT_EQ(ship->obj->x, 165) << "stopped by the wall";
+  Tick(2);  // 155, 160: the next move would end inside the wall
+  EXPECT_EQ(ship->obj->x, 160);
   EXPECT_GT(ship->obj->hitState, 5) << "a full-speed bump hurts";
   Tick();
+  EXPECT_EQ(ship->obj->x, 160) << "stopped at the wall's face";
   EXPECT_LT(ship->hull, 100);
+}
+
+// Holding Up under a ceiling once left the ship's point inside the rock, where every update
+// stopped it on both axes for good.
+TEST_F(Ship, AShipThatFliesIntoTheCeilingCanFlyAwayAgain) {
+  PlayerShip* ship = FlyingShip(160, 60);
+  PutSprite(SpriteId("SprS_d1"), player_test::CentredSprite(1, 320, 20), kClassSolid);
+  Thing(160, 20, "SprS_d1");  // rock from y 10 to 29 across the screen
+  Press(kControlUp);
+  Tick(30);
+  EXPECT_EQ(ship->obj->y, 30) << "stopped under the rock's face";
+  Let(kControlUp);
+  Press(kControlDown);
+  Tick(5);
+  EXPECT_GT(ship->obj->y, 40) << "down again";
+  Let(kControlDown);
+  Press(kControlUp);
+  Tick(20);
+  Let(kControlUp);
+  Press(kControlLeft);
+  Tick(30);
+  EXPECT_LT(ship->obj->x, 120) << "along the ceiling to the left";
+  EXPECT_GE(ship->obj->y, 30);
+  EXPECT_EQ(ship->hull, 100) << "slow bumps do no harm";
 }
 
 TEST_F(Ship, ASlowBumpStopsWithoutHarm) {

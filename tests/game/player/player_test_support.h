@@ -73,7 +73,7 @@ class PlayerWorld : public world_test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    world_test::WriteFile("standart_spr", world_test::ReadSource("data/standart_spr"));
+    world_test::WriteFile("standart_spr", world_test::ReadSource("data/standart_spr") + ExtraSpriteList());
     BuildSpriteRegistry(kSpritesStandard);
     for (const SpriteShape& shape : TestSprites()) {
       int id = SpriteId(shape.name);
@@ -94,6 +94,9 @@ class PlayerWorld : public world_test::WorldTest {
     checkPointTakesRestart = nullptr;
     WorldTest::TearDown();
   }
+
+  // Entries added to the standard list before it is read ("name,CLASS" lines).
+  virtual std::string ExtraSpriteList() const { return ""; }
 
   // A ship in slot 0 at (x, y); `counter` 1 makes it a restart at a check-point.
   PlayerShip* MakeShip(int x = 160, int y = 100, int counter = 0, int drawFlags = 0) {

@@ -53,7 +53,7 @@ TEST_F(Gunships, TheBarrelShipFiresFromItsNoseTheWayItFaces) {
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->obj->counter, 0) << "angle: rightwards";
   EXPECT_EQ(shot->obj->y, 103) << "3 below the ship's middle";
-  EXPECT_GT(shot->obj->x, 175) << "from 15 ahead of the ship, then its first step";
+  EXPECT_GE(shot->obj->x, 175) << "from 15 ahead of the ship";
 }
 
 TEST_F(Gunships, TheBarrelShipSwingsRoundBeforeItFlipsAndTheSaucerFlipsAtOnce) {

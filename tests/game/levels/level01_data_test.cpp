@@ -147,7 +147,7 @@ TEST_F(Level01, TheLevelFileFitsEveryRequestAndNamesListedSprites) {
 TEST_F(Level01, TheBuiltLevelFileIsTheOneTheGeneratorWrites) {
   std::string built =
       level_tests::ReadWholeFile(std::string(TALVEK_BINARY_DIR) + "/data/level01/level");
-  if (built.empty()) GTEST_SKIP() << "the levels target has not been built";
+  if (built.empty()) FAIL() << "the levels target has not been built";
   EXPECT_EQ(Generate(), built);
 }
 

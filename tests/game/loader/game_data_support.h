@@ -47,7 +47,7 @@ inline bool GenerateGameLevel(const char* directory, uint32_t seed) {
 class GameWorldTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!UseGameData()) GTEST_SKIP() << "the build has not made the assets";
+    if (!UseGameData()) FAIL() << "the build has not made the assets";
     theWorld = NewGameWorld();
     InstallPlayerHooks();
     InstallMissionHooks();

@@ -53,7 +53,7 @@ struct EndState {
 class LevelDemo : public testing::Test {
  protected:
   void SetUp() override {
-    if (!loader_test::UseGameData()) GTEST_SKIP() << "the build has not made the assets";
+    if (!loader_test::UseGameData()) FAIL() << "the build has not made the assets";
     ASSERT_TRUE(loader_test::GenerateGameLevel("level01", 1));
     std::string error;
     ASSERT_TRUE(WriteDemoFile("fly_right.demo", FlyRightDemo(), error)) << error;

@@ -72,7 +72,7 @@ void ExpectExitFlight(const FlightLog& log) {
 class Level01Demo : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(StagedData() + "/level01/level")) GTEST_SKIP() << "the staged game data is not built";
+    if (!std::filesystem::exists(StagedData() + "/level01/level")) FAIL() << "the staged game data is not built: build the stage first";
   }
 };
 

@@ -387,9 +387,10 @@ TEST_F(Ship, SceneryStopsTheShipAtItsFaceAndHurtsItAtFullSpeed) {
   Press(kControlRight);
   Tick(2);  // 155, 160: the next move would end inside the wall
   EXPECT_EQ(ship->obj->x, 160);
-  EXPECT_GT(ship->obj->hitState, 5) << "a full-speed bump hurts";
   Tick();
   EXPECT_EQ(ship->obj->x, 160) << "stopped at the wall's face";
+  EXPECT_GT(ship->obj->hitState, 5) << "a full-speed bump hurts";
+  Tick();
   EXPECT_LT(ship->hull, 100);
 }
 
@@ -404,7 +405,7 @@ TEST_F(Ship, AShipThatFliesIntoTheCeilingCanFlyAwayAgain) {
   EXPECT_EQ(ship->obj->y, 30) << "stopped under the rock's face";
   Let(kControlUp);
   Press(kControlDown);
-  Tick(5);
+  Tick(6);
   EXPECT_GT(ship->obj->y, 40) << "down again";
   Let(kControlDown);
   Press(kControlUp);

@@ -41,7 +41,7 @@ class Scene : public testing::Test {
  protected:
   void SetUp() override {
     std::string data = std::string(TALVEK_BINARY_DIR) + "/stage/game/data";
-    if (!std::filesystem::exists(data + "/level01/level")) GTEST_SKIP() << "the staged game data is not built";
+    if (!std::filesystem::exists(data + "/level01/level")) FAIL() << "the staged game data is not built: build the stage first";
     contracts::SetDataFolder(data);
     pendra::Palette::Get().LoadFromData();
     theWorld = NewGameWorld();

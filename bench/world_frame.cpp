@@ -1,16 +1,24 @@
 // One world frame (the object pass: collision map rebuild, player test, 300 behaviour updates)
 // and one draw pass of a location holding 300 behaviour objects (the player and 299 others) in
-// the action plane over a full-screen background, in microseconds.
+// the action plane over a full-screen background, in microseconds; and one world frame of a room
+// of the game's own enemy classes, shooting, with their shots filling the slots to the limit.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "pendra/screen.h"
 #include "pendra/sprite.h"
+#include "common/data_files.h"
+#include "enemies/enemy_hooks.h"
+#include "player/player_hooks.h"
 #include "world/animation.h"
+#include "world/behaviour_classes.h"
 #include "world/collision_map.h"
 #include "world/game_world.h"
 #include "world/object_ops.h"
+#include "world/sprite_registry.h"
 
 namespace {
 
@@ -107,6 +115,85 @@ void BM_DrawPass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawPass)->Unit(benchmark::kMicrosecond);
+
+// The enemies of the room: class, sprite, frames, and how many.
+struct RoomEnemy {
+  const char* tag;
+  const char* sprite;
+  int frames;
+  int count;
+};
+
+constexpr RoomEnemy kRoomEnemies[] = {
+    {"OFCStatekLufa", "sprStatekLufa", 23, 35},  {"OOCStatekUfo", "sprStatekUfo", 12, 35},
+    {"OFCStatekBaczek", "sprStatekBaczek1", 18, 35}, {"OOCStatekBaczek", "sprStatekABaczek1", 20, 35},
+    {"OPCStatekAsteroid", "sprAsteroid", 4, 35}, {"OJCStatekKula", "sprStatekKula", 4, 35},
+};
+// Sprites the enemies' shots and deaths use.
+constexpr const char* kEffectSprites[] = {"sprPociskDzialko", "sprPociskLufa", "sprWybuchBig"};
+
+// A room of the game's enemy classes over a background, a still player in the middle. Nothing
+// hurts them, so the room stays full: the enemies, and their shots in flight up to the limit.
+struct EnemyRoom {
+  EnemyRoom() {
+    std::ofstream list("standart_spr");
+    list << "standart_spr:\nsprNone\nsprPlayer,CSTATEK\nsprBackground\n";
+    for (const RoomEnemy& enemy : kRoomEnemies) list << enemy.sprite << ",CSA\n";
+    for (const char* effect : kEffectSprites) list << effect << "\n";
+    list.close();
+    contracts::SetDataFolder("");
+    theWorld = NewGameWorld();
+    BuildSpriteRegistry(kSpritesStandard);
+    theWorld->sprites[SpriteId("sprPlayer")] = Disc(1, 40);
+    theWorld->sprites[SpriteId("sprBackground")] = Background();
+    for (const RoomEnemy& enemy : kRoomEnemies) theWorld->sprites[SpriteId(enemy.sprite)] = Disc(enemy.frames, 90);
+    for (const char* effect : kEffectSprites) theWorld->sprites[SpriteId(effect)] = Disc(4, 100);
+    InstallPlayerHooks();
+    InstallEnemyHooks();
+    Location* location = NewLocation(0, 0);
+    theWorld->locations[0][0] = location;
+    theWorld->current = location;
+    CreateCollisionMap();
+    theWorld->planes[2].factorX = theWorld->planes[2].factorY = 1.0f;
+    CreateObj(0, 0, 0, "sprBackground", 0, 0);
+    auto* player = NewBehaviour<AObj>();
+    location->aobjs[0] = player;
+    Bind(player, "Player", CreateObj(kActionPlane, 160, 100, "sprPlayer", 0, 0));
+    theWorld->player = player;
+    int placed = 0;
+    for (const RoomEnemy& enemy : kRoomEnemies)
+      for (int i = 0; i < enemy.count; ++i, ++placed) Place(enemy.tag, placed);
+    for (int tick = 0; tick < 200; ++tick) theWorld->Frame();  // until the shots fill the room
+  }
+  ~EnemyRoom() {
+    ReleaseGameWorld(theWorld);
+    ClearBehaviourClasses();
+  }
+  // Spread over the screen, half facing each way; asteroids stay on their spot (mode 1).
+  static void Place(const char* tag, int n) {
+    int slot = AllocAObj(*theWorld->current);
+    AObj* enemy = NewBehaviourOf(tag);
+    theWorld->current->aobjs[slot] = enemy;
+    int x = 70 + (n * 37) % 180, y = 20 + (n * 53) % 160;
+    Bind(enemy, tag, CreateObjFull(kActionPlane, x, y, 0, 0, n % 2, n % 8, n % 360, 1));
+  }
+  static int Living() {
+    int living = 0;
+    for (AObj* behaviour : theWorld->current->aobjs) living += behaviour != nullptr && behaviour->alive != 0;
+    return living;
+  }
+};
+
+void BM_WorldFrameEnemies(benchmark::State& state) {
+  EnemyRoom room;
+  long living = 0;
+  for (auto _ : state) {
+    theWorld->Frame();
+    living += EnemyRoom::Living();
+  }
+  state.counters["behaviours"] = static_cast<double>(living) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WorldFrameEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

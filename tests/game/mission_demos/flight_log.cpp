@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "player/check_point.h"
+#include "player/pickups.h"
 #include "player/player_ship.h"
 #include "shell/front_end_values.h"
 #include "shell/message_window.h"
@@ -20,7 +21,35 @@ bool BannerOnScreen() {
   return false;
 }
 
+// Big explosions on the screen (the ship's own, parked far off screen at its start, do not count).
+int BigExplosions() {
+  const Location* here = theWorld->current;
+  int big = SpriteId("sprWybuchBig"), count = 0;
+  for (int index = here->head[kActionPlane]; index >= 0; index = here->objs[index].next) {
+    const Obj& obj = here->objs[index];
+    if (obj.sprite == big && obj.x < 400) ++count;
+  }
+  return count;
+}
+
+// A pick-up that floats (placed ones are fixed): only destroyed enemies drop those.
+bool DroppedPickupOnScreen() {
+  for (AObj* behaviour : theWorld->current->aobjs)
+    if (auto* pickup = dynamic_cast<OCUpgrade*>(behaviour); pickup != nullptr && pickup->alive != 0 && pickup->fixed == 0)
+      return true;
+  return false;
+}
+
 }  // namespace
+
+void FlightLog::ObserveFights(int hull, bool flying) {
+  int big = BigExplosions();
+  if (flying && big > lastBigExplosions_) kills += big - lastBigExplosions_;
+  lastBigExplosions_ = big;
+  if (DroppedPickupOnScreen()) sawDrop = true;
+  if (lastHull_ >= 0 && hull < lastHull_) ++hitsTaken;
+  lastHull_ = hull;
+}
 
 void FlightLog::Observe() {
   ++ticks;
@@ -37,6 +66,8 @@ void FlightLog::Observe() {
     tookPickup = true;
   lastAmmo_[0] = ship->ammo[0];
   lastAmmo_[1] = ship->ammo[1];
+  ObserveFights(ship->hull, ship->shipState == kShipFlying || ship->shipState == kShipTurning);
+  if (ship->shipState == kShipDestroyed && !died) deathFuel = ship->fuel;
   if (ship->shipState == kShipDead && !died) {
     died = true;
     deathRow = row;
@@ -70,10 +101,10 @@ void FlightLog::Observe() {
 std::string FlightLog::Summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
-                "ticks %ld fired %d pickup %d notices %d check-point (%d,%d) died %d at (%d,%d) restarted %d at "
-                "(%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d",
-                ticks, fired, tookPickup, checkPointNotices, checkPointRow, checkPointColumn, died, deathRow,
-                deathColumn, restarted, restartRow, restartColumn, restartX, restartY, bannerShown, bannerTick,
+                "ticks %ld fired %d pickup %d kills %d drop %d hits %d notices %d check-point (%d,%d) died %d at "
+                "(%d,%d) fuel %.1f restarted %d at (%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d",
+                ticks, fired, tookPickup, kills, sawDrop, hitsTaken, checkPointNotices, checkPointRow,
+                checkPointColumn, died, deathRow, deathColumn, deathFuel, restarted, restartRow, restartColumn, restartX, restartY, bannerShown, bannerTick,
                 levelIndex, row, column, x, y);
   return text;
 }

@@ -1,18 +1,23 @@
 #pragma once
-// What a demo test looks for in a run, noted tick by tick: shots, pick-ups, check-point
-// notices, the check-point, the death and the restart, the banner and the level's end.
+// What a demo test looks for in a run, noted tick by tick: shots, pick-ups, enemies destroyed and
+// what they dropped, check-point notices, the check-point, the death and its cause, the restart,
+// the banner and the level's end.
 #include <string>
 
 struct FlightLog {
   long ticks = 0;
   bool fired = false;
   bool tookPickup = false;
+  int kills = 0;          // enemies blown up (big explosions while the ship flies)
+  bool sawDrop = false;   // a pick-up dropped by a destroyed enemy
+  int hitsTaken = 0;      // updates in which the ship's hull went down
   int checkPointNotices = 0;
   int checkPointRow = -1;  // the placed check-point last made current
   int checkPointColumn = -1;
   bool died = false;
   int deathRow = -1;
   int deathColumn = -1;
+  float deathFuel = 0;    // above 0: destroyed by enemies or rock, not by an empty tank
   bool restarted = false;
   int restartRow = -1;  // where the ship appeared after the restart
   int restartColumn = -1;
@@ -33,6 +38,10 @@ struct FlightLog {
   std::string Summary() const;
 
  private:
+  void ObserveFights(int hull, bool flying);
+
   int lastAmmo_[2] = {-1, -1};
   int lastPanelState_ = 0;
+  int lastBigExplosions_ = 0;
+  int lastHull_ = -1;
 };

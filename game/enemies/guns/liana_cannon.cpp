@@ -32,11 +32,11 @@ int AimAngle(const Obj& gun) {
 }  // namespace
 
 void OJCDzialkoLianyUp::Start() {
+  reload = ByGrade(obj->state, 80, 60, 40, 28);
   SetState(obj, kPlacing);
   SetSprite(obj, "sprDzialkoLianyUp");
   energy = 5;
   obj->drawFlags = kFacingLeft;
-  reload = ByGrade(obj->state, 80, 60, 40, 28);
 }
 
 void OJCDzialkoLianyUp::Update() {

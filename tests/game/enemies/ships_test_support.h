@@ -18,6 +18,14 @@ namespace ships_test {
 
 class ShipsWorld : public enemy_test::EnemyWorld {
  protected:
+  // The frame counts the asset generator gives the ships whose frame ranges matter.
+  std::vector<enemy_test::EnemySprite> MoreSprites() const override {
+    return {{"sprStatekKolec", 22, 12, 8, "CSA"},
+            {"sprStatekWiertolet", 28, 12, 8, "CSA"},
+            {"sprStatekSmierdziel", 36, 12, 8, "CSA"},
+            {"sprSmierdzMaterjalizacja", 16, 6, 6, ""}};
+  }
+
   void TearDown() override {
     Mix_HaltChannel(-1);
     EnemyWorld::TearDown();

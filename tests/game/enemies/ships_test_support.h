@@ -67,6 +67,26 @@ class ShipsWorld : public enemy_test::EnemyWorld {
     return ticks;
   }
 
+  // Ends every live behaviour but the player's ship (tests that try one case after another).
+  void DiscardAllButThePlayer() {
+    for (int slot = 1; slot < kObjCount; ++slot) {
+      AObj* behaviour = theWorld->current->aobjs[slot];
+      if (behaviour != nullptr && behaviour->alive != 0 && behaviour->obj != nullptr && behaviour->obj->InUse())
+        Discard(behaviour);
+    }
+  }
+
+  // Ticks with the player's ship held at (x, y) before each tick: left alone it sinks.
+  void TickHolding(int x, int y, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      PlayerShip* ship = CurrentShip();
+      ship->obj->x = x;
+      ship->obj->y = y;
+      ship->horizontalSpeed = ship->verticalSpeed = 0;
+      Tick();
+    }
+  }
+
   // Live debris pieces showing the named sprite.
   int CountDebris(const char* sprite) {
     int found = 0;

@@ -2,6 +2,7 @@
 #include "enemies/enemy_rules.h"
 #include "enemies/patrol.h"
 #include "enemies/ships/patrol_ships.h"
+#include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 
 void OFCStatekLufa::Start() {
@@ -9,7 +10,7 @@ void OFCStatekLufa::Start() {
   fireCounter = 0;
   SetFrame(obj, obj->drawFlags == kFacingLeft ? 17 : 0);
   difficulty = obj->state;
-  GunshipGrade grade = GunshipGradeOf(difficulty);
+  ShipGrade grade = GunshipGradeOf(difficulty);
   speed = grade.speed;
   energy = grade.energy;
   animDelay = grade.animDelay;

@@ -2,6 +2,7 @@
 #include "enemies/enemy_rules.h"
 #include "enemies/patrol.h"
 #include "enemies/ships/patrol_ships.h"
+#include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 
 void OOCStatekUfo::Start() {
@@ -9,7 +10,7 @@ void OOCStatekUfo::Start() {
   fireCounter = 0;
   SetFrame(obj, obj->drawFlags == kFacingRight ? 10 : 0);
   difficulty = obj->state;
-  GunshipGrade grade = GunshipGradeOf(difficulty);
+  ShipGrade grade = GunshipGradeOf(difficulty);
   speed = grade.speed;
   energy = grade.energy;
   animDelay = grade.animDelay;

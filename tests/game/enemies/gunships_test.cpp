@@ -1,11 +1,9 @@
 // The barrel ship and the saucer: grades, the shot ahead every 16 ticks, the turn.
-#include "enemies/patrol.h"
-#include "enemies/ships/patrol_ships.h"
-#include "enemy_test_support.h"
+#include "ships_test_support.h"
 
 namespace {
 
-class Gunships : public enemy_test::EnemyWorld {};
+class Gunships : public ships_test::ShipsWorld {};
 
 TEST_F(Gunships, TakeTheirValuesFromTheGrade) {
   struct Case {
@@ -49,11 +47,14 @@ TEST_F(Gunships, TheBarrelShipFiresFromItsNoseTheWayItFaces) {
   auto* barrel = Enemy<OFCStatekLufa>("OFCStatekLufa", 160, 100, 0, kFacingRight);
   barrel->fireCounter = 15;
   Tick();
-  AObj* shot = theWorld->current->aobjs[theWorld->lastAObj];
+  int slot = theWorld->lastAObj;
+  AObj* shot = theWorld->current->aobjs[slot];
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->obj->counter, 0) << "angle: rightwards";
   EXPECT_EQ(shot->obj->y, 103) << "3 below the ship's middle";
-  EXPECT_GE(shot->obj->x, 175) << "from 15 ahead of the ship";
+  // A shot in a later slot than its firer makes its first step in the same object pass.
+  int firstStep = slot > SlotOf(barrel) ? 7 : 0;
+  EXPECT_EQ(shot->obj->x, 160 + 15 + firstStep) << "from 15 ahead of where the ship was";
 }
 
 TEST_F(Gunships, TheBarrelShipSwingsRoundBeforeItFlipsAndTheSaucerFlipsAtOnce) {

@@ -85,12 +85,13 @@ Model repairer(float phase, bool plain) {
 SpriteDef makeNaprawiacz(Output&) {
   SpriteDef s("sprStatekNaprawiacz", "ships");
   ModelAt model = [](float p) { return repairer(p, false); };
+  // The flights ping-pong over 0..20 and 40..60, ends included, so those ends are side views.
   s.note("0..20 facing left, ping-pong (the claw works)");
-  addFlight(s, model, 20, 0.5f);
-  s.note("20..40 turn: front views, shared by both turn directions");
-  addFrontTurn(s, model, 21);
-  s.note("41..60 facing right (drawn mirrored, stored pointing left), ping-pong");
-  addFlight(s, model, 20, 0.5f);
+  addFlight(s, model, 21, 0.5f);
+  s.note("21..39 turn: front views, shared by both turn directions");
+  addFrontTurn(s, model, 19);
+  s.note("40..60 facing right (drawn mirrored, stored pointing left), ping-pong");
+  addFlight(s, model, 21, 0.5f);
   return s;
 }
 

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "player/player_ship.h"
 #include "world/game_world.h"
+#include "world/sprite_entry.h"
 
 namespace {
 
@@ -14,15 +16,47 @@ constexpr int kReachX = 10;
 constexpr int kReachY = 8;
 constexpr float kBrake = 0.3f;
 
+constexpr long kLongestHunt = 600;
+constexpr int kLevelWith = 6;
+
+// An enemy still flying in the open: an ordinary object that collides, between ceiling and floor.
+const Obj* NearestEnemy(const Obj& ship) {
+  const Obj* nearest = nullptr;
+  for (int slot = 1; slot < kObjCount; ++slot) {
+    const AObj* behaviour = theWorld->current->aobjs[slot];
+    if (behaviour == nullptr || behaviour->alive == 0 || behaviour->obj == nullptr) continue;
+    const Obj& obj = *behaviour->obj;
+    bool collides = obj.sprite > 0 && obj.sprite < kSpriteIds && theWorld->spriteClass[obj.sprite] == kClassObject;
+    if (!obj.InUse() || obj.Kind() != 0 || !collides || obj.y < 40 || obj.y > 165) continue;
+    if (nearest == nullptr || std::abs(obj.y - ship.y) < std::abs(nearest->y - ship.y)) nearest = &obj;
+  }
+  return nearest;
+}
+
 bool Inside(const RoutePoint& point) { return point.x >= 0 && point.x < 320 && point.y >= 0 && point.y < 200; }
 
 std::string Word(const char* kind, int key) { return std::string(kind) + ":" + std::to_string(key) + ":0"; }
 
 }  // namespace
 
+void FlightBot::ResumeAfterRestart() {
+  const RoutePoint& point = route_[next_];
+  const RoutePoint& following = route_[std::min(next_ + 1, route_.size() - 1)];
+  auto in = [](const RoutePoint& p) { return theWorld->row == p.row && theWorld->column == p.column; };
+  if (in(point) || in(following)) return;
+  // Put back at a check-point: fly on from the first point of that location.
+  for (size_t i = 0; i < route_.size(); ++i)
+    if (in(route_[i])) {
+      next_ = i;
+      huntTicks_ = 0;
+      return;
+    }
+}
+
 void FlightBot::Advance() {
   const PlayerShip* ship = CurrentShip();
   if (ship == nullptr || ship->obj == nullptr) return;
+  ResumeAfterRestart();
   while (next_ + 1 < route_.size()) {
     const RoutePoint& point = route_[next_];
     const RoutePoint& following = route_[next_ + 1];
@@ -32,8 +66,15 @@ void FlightBot::Advance() {
                    std::abs(ship->obj->y - point.y) <= kReachY;
     // Leaving through an edge counts once the ship is in the next point's location.
     if (!(reached || (inFollowing && !here))) return;
+    if (point.hunt && here && HuntGoesOn(point)) return;
+    huntTicks_ = 0;
     ++next_;
   }
+}
+
+bool FlightBot::HuntGoesOn(const RoutePoint& point) {
+  const PlayerShip* ship = CurrentShip();
+  return ++huntTicks_ < kLongestHunt && NearestEnemy(*ship->obj) != nullptr;
 }
 
 std::set<int> FlightBot::WantedKeys() {
@@ -41,7 +82,9 @@ std::set<int> FlightBot::WantedKeys() {
   const PlayerShip* ship = CurrentShip();
   if (ship == nullptr || ship->obj == nullptr || ship->shipState != kShipFlying) return keys;
   Advance();
-  const RoutePoint& point = route_[next_];
+  RoutePoint point = route_[next_];
+  const Obj* enemy = point.hunt ? NearestEnemy(*ship->obj) : nullptr;
+  if (enemy != nullptr) point.y = enemy->y;
   int dx = point.x - ship->obj->x;
   int dy = point.y - ship->obj->y;
   float speed = ship->horizontalSpeed;
@@ -50,9 +93,12 @@ std::set<int> FlightBot::WantedKeys() {
   bool toward = (dx > 0 && speed >= 0) || (dx < 0 && speed <= 0);
   if (std::abs(dx) > kReachX && !(toward && stopping >= std::abs(dx) && Inside(point)))
     keys.insert(dx > 0 ? SDLK_RIGHT : SDLK_LEFT);
+  else if (enemy != nullptr && (enemy->x > ship->obj->x) != (ship->facing == 0))
+    keys.insert(enemy->x > ship->obj->x ? SDLK_RIGHT : SDLK_LEFT);  // turn to face it
   if (dy < -kReachY / 2) keys.insert(SDLK_UP);
   else if (dy > kReachY / 2) keys.insert(SDLK_DOWN);
-  if (point.fire) keys.insert(SDLK_LCTRL);
+  bool levelWithEnemy = enemy != nullptr && std::abs(enemy->y - ship->obj->y) <= kLevelWith;
+  if (point.fire || levelWithEnemy) keys.insert(SDLK_LCTRL);
   return keys;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A pilot for recording demos: it flies the player's ship along a route of points, location by
 // location, reading the ship's position and speed from the world each tick and holding the
-// arrow keys (and fire) as a player would. The keys it holds go to the game as ordinary input
+// arrow keys (and fire) as a player would; put back at a check-point, it flies on from there. The keys it holds go to the game as ordinary input
 // words, so a run it flies while recording plays back exactly without it.
 #include <set>
 #include <string>
@@ -13,6 +13,9 @@ struct RoutePoint {
   int x;  // a point outside 0..319 x 0..199 leads out of the location that way
   int y;
   bool fire = false;  // shoot on the way
+  // Stay at x, at the height of the enemies flying in the location, shooting when level with one,
+  // until none is left (or the time is up).
+  bool hunt = false;
 };
 
 class FlightBot {
@@ -28,8 +31,11 @@ class FlightBot {
  private:
   std::set<int> WantedKeys();
   void Advance();
+  void ResumeAfterRestart();
+  bool HuntGoesOn(const RoutePoint& point);
 
   std::vector<RoutePoint> route_;
   size_t next_ = 0;
+  long huntTicks_ = 0;
   std::set<int> held_;
 };

@@ -1,6 +1,6 @@
-// Recorded demos of the first level replayed headless: a flight that shoots, collects
-// ammunition, passes a check-point, dies and restarts there; and one that reaches the exit and
-// completes the level. The recordings are fixtures (tests/fixtures/demos); the bot that flew
+// Recorded demos of the first level replayed headless: a flight that fights its way past a
+// check-point, shoots enemies down, is shot down itself and restarts at the check-point; and one
+// that fights through to the exit and completes the level. The recordings are fixtures (tests/fixtures/demos); the bot that flew
 // them records them afresh with --gtest_also_run_disabled_tests --gtest_filter=*RecordFixtures*.
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 namespace {
 
 const std::string kFixtures = std::string(TALVEK_FIXTURES_DIR) + "/demos/";
-constexpr long kCheckPointFlightTicks = 4000;
-constexpr long kExitFlightTicks = 3000;
+constexpr long kFightFlightTicks = 4000;
+constexpr long kExitFlightTicks = 5000;
 constexpr long kTicksAfterRestart = 48;
 
-// The check-point flight ends a little after the ship appeared again.
-bool CheckPointFlightGoesOn(FlightLog& log) {
+// The fight ends a little after the ship appeared again.
+bool FightGoesOn(FlightLog& log) {
   log.Observe();
   return !(log.restarted && log.ticksSinceRestart > kTicksAfterRestart);
 }
@@ -44,15 +44,18 @@ FlightLog Play(const std::string& file, bool (*goesOn)(FlightLog&)) {
   return log;
 }
 
-void ExpectCheckPointFlight(const FlightLog& log) {
+void ExpectFight(const FlightLog& log) {
   SCOPED_TRACE(log.Summary());
   EXPECT_TRUE(log.fired) << "the ship shot";
-  EXPECT_TRUE(log.tookPickup) << "it collected ammunition in the pick-up cell";
+  EXPECT_GE(log.kills, 2) << "it shot enemies down";
+  EXPECT_TRUE(log.sawDrop) << "one of them dropped a pick-up";
+  EXPECT_GT(log.hitsTaken, 2) << "it was hit";
   EXPECT_EQ(log.checkPointRow, 1);
   EXPECT_EQ(log.checkPointColumn, 3);
   EXPECT_TRUE(log.died);
-  EXPECT_EQ(log.deathRow, 1);
-  EXPECT_EQ(log.deathColumn, 5) << "it died away from the check-point";
+  EXPECT_EQ(log.deathRow, 2);
+  EXPECT_EQ(log.deathColumn, 4) << "shot down in the saucers' cave";
+  EXPECT_GT(log.deathFuel, 20.0f) << "by enemy fire, not an empty tank";
   ASSERT_TRUE(log.restarted);
   EXPECT_EQ(log.restartRow, 1) << "the restart is at the check-point's location";
   EXPECT_EQ(log.restartColumn, 3);
@@ -63,8 +66,9 @@ void ExpectCheckPointFlight(const FlightLog& log) {
 
 void ExpectExitFlight(const FlightLog& log) {
   SCOPED_TRACE(log.Summary());
-  EXPECT_FALSE(log.died);
-  EXPECT_EQ(log.checkPointNotices, 2) << "both check-points on the way";
+  EXPECT_GE(log.kills, 3) << "it fought its way through";
+  EXPECT_EQ(log.checkPointRow, 3) << "past the second check-point";
+  EXPECT_EQ(log.checkPointColumn, 6);
   EXPECT_TRUE(log.bannerShown) << "the mission complete banner";
   EXPECT_EQ(log.levelIndex, 1) << "outcome 3: the front end went on to the next level";
 }
@@ -76,8 +80,8 @@ class Level01Demo : public testing::Test {
   }
 };
 
-TEST_F(Level01Demo, AFlightPassesACheckPointDiesAndRestartsThere) {
-  ExpectCheckPointFlight(Play(kFixtures + "level01_checkpoint.demo", &CheckPointFlightGoesOn));
+TEST_F(Level01Demo, AFightPastACheckPointEndsInADeathByEnemyFireAndARestartThere) {
+  ExpectFight(Play(kFixtures + "level01_fight.demo", &FightGoesOn));
 }
 
 TEST_F(Level01Demo, AFlightReachesTheExitAndCompletesTheLevel) {
@@ -85,20 +89,19 @@ TEST_F(Level01Demo, AFlightReachesTheExitAndCompletesTheLevel) {
 }
 
 TEST_F(Level01Demo, ARecordedFlightPlaysBackTheSame) {
-  FlightLog flown = Record("flight.demo", level01::CheckPointRoute(), &CheckPointFlightGoesOn, kCheckPointFlightTicks);
-  ExpectCheckPointFlight(flown);
-  FlightLog replayed = Play("flight.demo", &CheckPointFlightGoesOn);
+  FlightLog flown = Record("flight.demo", level01::FightRoute(), &FightGoesOn, kFightFlightTicks);
+  ExpectFight(flown);
+  FlightLog replayed = Play("flight.demo", &FightGoesOn);
   EXPECT_EQ(replayed.Summary(), flown.Summary()) << "the input alone repeats the run";
 }
 
 TEST_F(Level01Demo, DISABLED_RecordFixtures) {
   std::filesystem::create_directories(kFixtures);
-  FlightLog checkPoint =
-      Record("level01_checkpoint.demo", level01::CheckPointRoute(), &CheckPointFlightGoesOn, kCheckPointFlightTicks);
-  ExpectCheckPointFlight(checkPoint);
+  FlightLog fight = Record("level01_fight.demo", level01::FightRoute(), &FightGoesOn, kFightFlightTicks);
+  ExpectFight(fight);
   FlightLog exit = Record("level01_exit.demo", level01::ExitRoute(), &ExitFlightGoesOn, kExitFlightTicks);
   ExpectExitFlight(exit);
-  for (const char* file : {"level01_checkpoint.demo", "level01_exit.demo"})
+  for (const char* file : {"level01_fight.demo", "level01_exit.demo"})
     std::filesystem::copy_file(file, kFixtures + file, std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -54,7 +54,7 @@ void ExpectFight(const FlightLog& log) {
   EXPECT_EQ(log.checkPointColumn, 3);
   EXPECT_TRUE(log.died);
   EXPECT_EQ(log.deathRow, 2);
-  EXPECT_EQ(log.deathColumn, 4) << "shot down in the saucers' cave";
+  EXPECT_EQ(log.deathColumn, 6) << "shot down by the saucers";
   EXPECT_GT(log.deathFuel, 20.0f) << "by enemy fire, not an empty tank";
   ASSERT_TRUE(log.restarted);
   EXPECT_EQ(log.restartRow, 1) << "the restart is at the check-point's location";

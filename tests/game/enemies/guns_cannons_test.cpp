@@ -37,9 +37,7 @@ TEST_F(Cannons, HangingCannonsFindTheCeilingAboveThem) {
     EXPECT_EQ(gun->obj->state, kEnemyActive) << c.tag;
     EXPECT_EQ(gun->obj->y, c.y) << c.tag << " rock " << c.leftRock << " / " << c.rightRock;
     Discard(gun);
-    for (Obj& record : theWorld->current->objs)
-      if (record.InUse() && record.sprite == SpriteId("sprTestStone")) KillObj(&record);
-    RebuildCollisionMap(*theWorld->current);
+    ClearStones();
   }
 }
 

@@ -52,9 +52,7 @@ TEST_F(Plants, FindTheirFloorOrWall) {
     EXPECT_EQ((GunPoint{plant->obj->x, plant->obj->y}), c.at) << "variant " << c.variant << " facing " << c.facing;
     EXPECT_EQ(plant->obj->sprite, SpriteId(c.variant == 0 ? "sprDzialkoPlujka" : "sprDzialkoPlujkaLeft"));
     Discard(plant);
-    for (Obj& record : theWorld->current->objs)
-      if (record.InUse() && record.sprite == SpriteId("sprTestStone")) KillObj(&record);
-    RebuildCollisionMap(*theWorld->current);
+    ClearStones();
   }
 }
 
@@ -136,9 +134,7 @@ TEST_F(SpearLaunchers, TakeTheirPictureAndPlaceByKind) {
     Run(launcher);
     EXPECT_EQ((GunPoint{launcher->obj->x, launcher->obj->y}), c.at) << "kind " << c.kind << " facing " << c.facing;
     Discard(launcher);
-    for (Obj& record : theWorld->current->objs)
-      if (record.InUse() && record.sprite == SpriteId("sprTestStone")) KillObj(&record);
-    RebuildCollisionMap(*theWorld->current);
+    ClearStones();
   }
 }
 

@@ -71,6 +71,12 @@ class GunWorld : public enemy_test::EnemyWorld {
     RebuildCollisionMap(*theWorld->current);
   }
 
+  void ClearStones() {
+    for (Obj& record : theWorld->current->objs)
+      if (record.InUse() && record.sprite == SpriteId("sprTestStone")) KillObj(&record);
+    RebuildCollisionMap(*theWorld->current);
+  }
+
   // The newest live behaviour of class T, or null.
   template <class T>
   T* Newest() {

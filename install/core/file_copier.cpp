@@ -16,9 +16,6 @@ bool IsProgram(const char* data, UINT size) {
          (size >= 2 && std::memcmp(data, "#!", 2) == 0);
 }
 
-void RecordFolder(const char* folder, LPARAM user) {
-  if (user) reinterpret_cast<UninstallLog*>(user)->AddFolder(folder, 0);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ int FileCopier::Start(const std::string& source, const std::string& destination,
     return kCopyErrorRead;
   }
   sourceOpen_ = true;
-  if (!vqeCreateDestinationFolder(destination.c_str(), RecordFolder, reinterpret_cast<LPARAM>(log)) ||
+  if (!vqeCreateDestinationFolder(destination.c_str(), UninstallLog::RecordFolder, reinterpret_cast<LPARAM>(log)) ||
       !destination_.Open(destination.c_str(),
                          CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
     InstallTrace("...res_ErrorWrite");

@@ -67,9 +67,6 @@ std::string FolderOf(const std::string& path) {
   return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
-void RecordFolder(const char* folder, LPARAM user) {
-  reinterpret_cast<UninstallLog*>(user)->AddFolder(folder, 0);
-}
 
 }  // namespace
 
@@ -222,7 +219,7 @@ void InstallList::CreateShortcuts(int mask, const std::string& installFolder,
     std::string folder = WithSeparator(buffer);
     if (groupName && *groupName) {
       if (programs) folder += std::string(groupName) + "\\";
-      vqeCreateDestinationFolder(folder.c_str(), log ? RecordFolder : nullptr,
+      vqeCreateDestinationFolder(folder.c_str(), UninstallLog::RecordFolder,
                                  reinterpret_cast<LPARAM>(log));
     }
     std::string link = folder + shortcut.linkName;

@@ -13,9 +13,6 @@ constexpr char kFilesIni[] = "files.ini";
 constexpr char kUninstallDataName[] = "uninstal.dat";
 constexpr char kCopyError[] = "Błąd podczas kopiowania";
 
-void RecordFolder(const char* folder, LPARAM user) {
-  reinterpret_cast<UninstallLog*>(user)->AddFolder(folder, 0);
-}
 
 std::string UpperAscii(std::string text) {
   for (char& ch : text)
@@ -57,7 +54,7 @@ int InstallSession::PrepareFolder(const std::string& folderText) {
   log = std::make_unique<UninstallLog>(WithSeparator(temp) + kUninstallDataName);
   log->Reset();
   if (!vqeFileExist(folder.c_str()) &&
-      !vqeCreateDestinationFolder(folder.c_str(), RecordFolder, reinterpret_cast<LPARAM>(log.get()))) {
+      !vqeCreateDestinationFolder(folder.c_str(), UninstallLog::RecordFolder, reinterpret_cast<LPARAM>(log.get()))) {
     ReportStep(false, "cannot create the folder %s", folder.c_str());
     return kErrorDiskWrite;
   }

@@ -35,6 +35,10 @@ bool UninstallLog::AddArpEntry(const std::string& keyName) {
   return Add("ARP", {kRecordArpEntry, 0, 0, keyName});
 }
 
+void UninstallLog::RecordFolder(const char* folder, LPARAM user) {
+  if (user) reinterpret_cast<UninstallLog*>(user)->AddFolder(folder, 0);
+}
+
 bool UninstallLog::Add(const char* kind, const UninstallRecord& record) {
   InstallTrace("Storing uninstall entry (%s) %s", kind, record.path.c_str());
   bool ok = Append(record);

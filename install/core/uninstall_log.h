@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "talvek/plat/win32.h"
 #include "uninstall_record.h"
 
 class UninstallLog {
@@ -21,6 +22,10 @@ class UninstallLog {
   bool AddFile(const std::string& path, uint32_t size, uint32_t time, uint32_t flags);
   bool AddFolder(const std::string& path, uint32_t flags);
   bool AddArpEntry(const std::string& keyName);
+
+  // A folder-creation callback that records each folder made in the log passed as `user` (none:
+  // nothing is recorded).
+  static void RecordFolder(const char* folder, LPARAM user);
 
  private:
   bool Add(const char* kind, const UninstallRecord& record);

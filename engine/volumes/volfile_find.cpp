@@ -29,10 +29,13 @@ struct Search {
 
 Search* AsSearch(HANDLE handle) { return static_cast<Search*>(handle); }
 
+// Both separators name the same folder: volumes packed here store "/", lists written for the old
+// system say "\\".
 bool StartsWithFolded(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (plat::text::FoldAscii(static_cast<unsigned char>(text[i])) !=
+    if (plat::fs::IsSeparator(text[i]) && plat::fs::IsSeparator(prefix[i])) continue;
+    else if (plat::text::FoldAscii(static_cast<unsigned char>(text[i])) !=
         plat::text::FoldAscii(static_cast<unsigned char>(prefix[i])))
       return false;
   return true;

@@ -97,4 +97,17 @@ bool SetAttributes(std::string_view path, DWORD attributes) {
   return true;
 }
 
+bool MakeExecutable(std::string_view path) {
+  std::string native;
+  if (!detail::ResolveNative(path, native) || !detail::CheckWrite(native)) return false;
+  struct stat st {};
+  if (stat(native.c_str(), &st) != 0) return detail::FailErrno(errno, native);
+  mode_t mode = st.st_mode & 07777;
+  mode_t wanted = mode | ((mode & 0444) >> 2);  // execute wherever reading is allowed
+  if (wanted != mode && chmod(native.c_str(), wanted) != 0)
+    return detail::FailErrno(errno, native);
+  err::SetLastError(ERROR_SUCCESS);
+  return true;
+}
+
 }  // namespace plat::fs

@@ -85,6 +85,10 @@ TALVEK_API DWORD GetAttributes(std::string_view path);
 // none). Directory, archive and normal carry no state of their own.
 TALVEK_API bool SetAttributes(std::string_view path, DWORD attributes);
 
+// Lets everyone who may read the file also run it. Files copied out of volumes keep no
+// permissions, so the installer gives them to the programs it copies.
+TALVEK_API bool MakeExecutable(std::string_view path);
+
 // ---- Information and enumeration ----------------------------------------------------------
 
 struct FileInfo {

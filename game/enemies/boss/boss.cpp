@@ -12,6 +12,7 @@
 #include "world/collision_map.h"
 #include "world/game_world.h"
 #include "world/geometry.h"
+#include "world/location.h"
 #include "world/object_ops.h"
 
 namespace {
@@ -144,9 +145,24 @@ void OFCBoss::TakeHits() {
 
 void OFCBoss::BlowUp() {
   DeathBurst(this, 10, &obj->counter, true);
+  RaiseOverBody(theWorld->current->aobjs[theWorld->lastAObj]);
   SetState(obj, kBossFalling);
   theWorld->shake = kDeathShake;
   energy = 0;
+}
+
+// The burst's explosion is made at the head of the plane, under the body, which is large enough
+// to hide it: it moves to just after the cannon (or the body), so that it is drawn over both.
+void OFCBoss::RaiseOverBody(AObj* explosion) {
+  if (explosion == nullptr || explosion->obj == nullptr) return;
+  Location& here = *theWorld->current;
+  const Obj* top = Linked() != nullptr ? Linked() : obj;
+  int raised = AddObjBack(here, top->index, kActionPlane);
+  if (raised < 0) return;
+  int lowered = explosion->obj->index;
+  CopyObjWithoutLinks(here.objs[raised], *explosion->obj);
+  RemoveObj(here, lowered, kActionPlane);
+  explosion->obj = &here.objs[raised];
 }
 
 void OFCBoss::SetLinked(int objIndex) {

@@ -53,6 +53,7 @@ class OFCBoss : public AObj {
   void AnimateMouth();
   void TakeHits();
   void BlowUp();
+  void RaiseOverBody(AObj* explosion);
   void SetLinked(int objIndex);
   void RemoveLinked();
 };

@@ -275,6 +275,11 @@ TEST_F(Boss, DiesSinkingWhileTheScreenShakesThenItsWreckBlowsUp) {
   EXPECT_EQ(theWorld->shake, 10);
   EXPECT_EQ(boss->obj->Kind(), kKindDying) << "harmless while it blows up";
   EXPECT_EQ(boss->obj->counter, 0) << "the explosion has not got far";
+  OCWybuch* burst = nullptr;
+  for (OCWybuch* explosion : Living<OCWybuch>())
+    if (explosion->followed == boss->obj) burst = explosion;
+  ASSERT_NE(burst, nullptr) << "the explosion follows the wreck";
+  EXPECT_EQ(burst->obj->prev, boss->Linked()->index) << "drawn over the body and its cannon";
   int y = boss->obj->y;
   int ticks = 0;
   while (boss->obj->state == kBossFalling && ticks < 100) {

@@ -29,18 +29,13 @@ constexpr int kFloorProbe = 16;
 constexpr int kGoneX = -1000;
 constexpr int kGoneY = -1000;
 
-struct Place {
-  int x;
-  int y;
-};
+}  // namespace
 
-Place OnEllipse(int radius, int phase) {
+BossPlace PlaceOnCircle(int radius, int phase) {
   double angle = phase * kDegree;
   return {static_cast<int>(kCentreX + radius * std::sin(angle)),
           static_cast<int>(kCentreY + kFlattening * radius * std::cos(angle))};
 }
-
-}  // namespace
 
 void OFCBoss::Start() {
   energy = kBossEnergy;
@@ -91,7 +86,7 @@ void OFCBoss::Fight() {
 
 void OFCBoss::Circle() {
   phase += speed;
-  Place place = OnEllipse(radius, phase);
+  BossPlace place = PlaceOnCircle(radius, phase);
   obj->x = place.x;
   obj->y = place.y;
   if (Obj* cannon = Linked(); cannon != nullptr) {

@@ -24,6 +24,13 @@ constexpr int kBossHitCap = 2;
 // The energy at which it slows to two thirds of its speed.
 constexpr int kBossTiredEnergy = 4;
 
+struct BossPlace {
+  int x = 0;
+  int y = 0;
+};
+// Where on its ellipse round the middle of the screen the boss stands at `phase` degrees.
+BossPlace PlaceOnCircle(int radius, int phase);
+
 class OFCBoss : public AObj {
  public:
   void Start() override;

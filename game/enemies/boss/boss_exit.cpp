@@ -7,7 +7,6 @@
 #include "player/player_ship.h"
 #include "player/player_spawn.h"
 #include "world/animation.h"
-#include "world/game_world.h"
 #include "world/object_ops.h"
 
 namespace {

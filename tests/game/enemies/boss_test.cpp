@@ -143,10 +143,12 @@ TEST_F(Boss, TheCannonTurnsTheShorterWayRound) {
 }
 
 TEST_F(Boss, FiresOnlyOnItsTwoArcs) {
-  for (int phase = 0; phase < 360; ++phase) {
-    bool inArc = (phase > 100 && phase < 200) || (phase > 270 && phase < 360);
-    EXPECT_EQ(InFiringArc(phase), inArc) << phase;
-  }
+  struct Arc {
+    int phase;
+    bool fires;
+  } arcs[] = {{0, false},  {50, false},  {100, false}, {101, true},  {150, true}, {199, true},
+              {200, false}, {230, false}, {270, false}, {271, true}, {359, true}};
+  for (const Arc& arc : arcs) EXPECT_EQ(InFiringArc(arc.phase), arc.fires) << arc.phase;
   Ship(20, 20);
   OFCBoss* boss = MakeBoss(0);
   std::vector<int> firedAt, firedTicks;

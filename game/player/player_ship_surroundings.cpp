@@ -34,15 +34,12 @@ bool Covers(const Obj& obj, int x, int y) {
   return covered;
 }
 
-// Solid scenery at point (x, y) of the location. The ship paints itself over the map after everything else,
+// Solid scenery at map point (x, y). The ship paints itself over the map after everything else,
 // so where it covers the point the scenery under it is looked for among the solid objects.
 bool SolidAt(int x, int y) {
   Cmanager::Tag tag = MapTagAt(x, y);
   if (tag == kTagSolid) return true;
   if (tag != kTagPlayer || theWorld->current == nullptr) return false;
-  const PlaneView& view = theWorld->planes[kActionPlane];
-  x += view.offsetX;
-  y += view.offsetY;
   bool solid = false;
   WalkPlane(*theWorld->current, kActionPlane, WalkKind::Collision, [&](Obj& other) {
     bool known = other.sprite >= 0 && other.sprite < kSpriteIds;

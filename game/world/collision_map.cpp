@@ -90,9 +90,6 @@ Cmanager::Tag MapTagAt(int x, int y) {
   const Cmanager& map = *theWorld->collision;
   const Screen* screen = map.map_screen();
   if (screen == nullptr || screen->format == Screen::kNoSurface || screen->pixels == nullptr) return 0;
-  // The map is painted where the objects are seen, shifted by the view; so is the point read.
-  x += map.origin_x();
-  y += map.origin_y();
   if (x < 0 || y < 0 || x >= screen->width || y >= screen->height) return 0;
   int shift = Screen::convert_accelerator[(screen->format >> 8) & 15];
   int column = ((2 * x) >> shift) + screen->x_offset;

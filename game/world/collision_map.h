@@ -16,6 +16,5 @@ constexpr Cmanager::Tag kTagPlayer = 4;
 void CreateCollisionMap();
 // Step 1 of the object pass: paints the action plane, tests the player, paints the player.
 void RebuildCollisionMap(Location& location);
-// The tag at point (x, y) of the location (the map is painted where things are seen, shifted by the
-// view, and read the same way); 0 when empty or outside the map.
+// The tag painted at map pixel (x, y); 0 when empty or outside the map.
 Cmanager::Tag MapTagAt(int x, int y);

@@ -22,8 +22,6 @@ class Cmanager {
   void reset();
   // Offsets later writes and checks.
   void origin(int x, int y);
-  int origin_x() const { return originX_; }
-  int origin_y() const { return originY_; }
   // Paints the frame's opaque pixels with the slot of `tag` (a new slot for a new tag). When
   // every slot is taken the frame is not painted. Nonzero when painted.
   int write(int x, int y, const Sprite* sprite, int frame, int flags, Tag tag, int level = 0);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "peer_reporter.h"
 #include "pendra/screen.h"
 #include "pendra/sprite.h"
 #include "world/animation.h"
@@ -110,4 +111,9 @@ BENCHMARK(BM_DrawPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    report.Alone("one world frame", "BM_WorldFrame");
+    report.Alone("one world frame, drawing", "BM_DrawPass");
+  });
+}

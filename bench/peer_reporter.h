@@ -21,9 +21,13 @@ class PeerReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.iterations <= 0 || run.error_occurred) continue;
-      cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime() * Scale(run.time_unit);
-      for (const auto& [counter, value] : run.counters)
-        counters_[run.benchmark_name() + "#" + counter] = value.value;
+      // Runs are found by their full name, or by their function's name when the full name
+      // carries a fixed iteration count.
+      for (const std::string& name : {run.benchmark_name(), run.run_name.function_name}) {
+        cpuTime_[name] = run.GetAdjustedCPUTime() * Scale(run.time_unit);
+        for (const auto& [counter, value] : run.counters)
+          counters_[name + "#" + counter] = value.value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -6,12 +6,11 @@
 // disturbs less than wall time.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "peer_reporter.h"
 #include "talvek.h"
 
 namespace {
@@ -128,36 +127,18 @@ BENCHMARK_CAPTURE(BM_HashArrayLookup, OwnedLabels, VQE_HASH_OWN_LABELS)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapLookup)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const char* what, const char* array, const char* map) const {
-    auto a = times_.find(array), m = times_.find(map);
-    if (a == times_.end() || m == times_.end() || a->second <= 0) return;
-    std::printf("%s: std::unordered_map / vqeCHashArray CPU time = %.2f (above 1: the hash array is faster)\n",
-                what, m->second / a->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("insert", "BM_HashArrayInsert/VolumeFiles", "BM_UnorderedMapInsert");
-  reporter.PrintRatio("lookup", "BM_HashArrayLookup/VolumeFiles", "BM_UnorderedMapLookup");
-  reporter.PrintRatio("insert, owned labels", "BM_HashArrayInsert/OwnedLabels",
-                      "BM_UnorderedMapInsert");
-  reporter.PrintRatio("lookup, owned labels", "BM_HashArrayLookup/OwnedLabels",
-                      "BM_UnorderedMapLookup");
-  benchmark::Shutdown();
-  return 0;
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    const char* map = "std::unordered_map";
+    report.PairTimes("hash array, insert 50,000", "BM_HashArrayInsert/VolumeFiles", map,
+                     "BM_UnorderedMapInsert");
+    report.PairTimes("hash array, insert 50,000, owned labels", "BM_HashArrayInsert/OwnedLabels",
+                     map, "BM_UnorderedMapInsert");
+    report.PairTimes("hash array, look up 50,000", "BM_HashArrayLookup/VolumeFiles", map,
+                     "BM_UnorderedMapLookup");
+    report.PairTimes("hash array, look up 50,000, owned labels", "BM_HashArrayLookup/OwnedLabels",
+                     map, "BM_UnorderedMapLookup");
+  });
 }

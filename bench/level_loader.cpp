@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "peer_reporter.h"
 #include "levels/level_output.h"
 #include "levels/level_plan.h"
 #include "loader/level_loader.h"
@@ -67,4 +68,9 @@ BENCHMARK(BM_LoadLevel01)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    report.Alone("level generation, level 1", "BM_GenerateLevel01");
+    report.Alone("level load, level 1", "BM_LoadLevel01");
+  });
+}

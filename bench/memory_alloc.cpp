@@ -1,20 +1,20 @@
 // Small blocks of 16 to 1024 bytes through the engine's allocator and through malloc, side by
-// side, with the ratios printed at the end. Patterns:
+// side. Patterns:
 //   Replace: a working set of live blocks; a random one is freed and a block of a random size
 //            takes its place (objects of every kind come and go).
 //   Recycle: the same, but each slot keeps its size (an object respawned as the same kind).
 //   Burst:   64 blocks allocated and then freed together, beside resident blocks.
-// The working set is the argument. The engine times every call only under a debugger (where
-// its unload report shows the figure); the "Timed" rows show that cost.
+// The working set is the argument; the ratios (malloc's time over the engine's) end the run.
+// The engine times every call only under a debugger (where its unload report shows the figure);
+// the "Timed" rows show that cost.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../engine/core/memory_manager.h"
+#include "peer_reporter.h"
 #include "talvek/memory.h"
 
 namespace {
@@ -92,41 +92,19 @@ TALVEK_CONTENDERS("Replace", (Churn<EngineHeap, false>), (Churn<CHeap, false>));
 TALVEK_CONTENDERS("Recycle", (Churn<EngineHeap, true>), (Churn<CHeap, true>));
 TALVEK_CONTENDERS("Burst", Burst<EngineHeap>, Burst<CHeap>);
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.iterations > 0) cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  // "Replace/malloc/64" is compared with "Replace/Talvek/64" and "Replace/TalvekTimed/64".
-  void PrintRatios() const {
-    std::printf("CPU time of malloc / CPU time of the engine (above 1: the engine is faster)\n");
-    for (const auto& [name, libcTime] : cpuTime_) {
-      size_t at = name.find("/malloc/");
-      if (at == std::string::npos) continue;
-      for (const char* engine : {"Talvek", "TalvekTimed"}) {
-        std::string peer = name.substr(0, at + 1) + engine + name.substr(at + 7);
-        auto found = cpuTime_.find(peer);
-        if (found != cpuTime_.end() && found->second > 0)
-          std::printf("  %-26s %6.2f\n", peer.c_str(), libcTime / found->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> cpuTime_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    for (const char* pattern : {"Replace", "Recycle", "Burst"}) {
+      for (const char* live : {"64", "4096"}) {
+        const std::string tail = std::string("/") + live;
+        const std::string malloc = std::string(pattern) + "/malloc" + tail;
+        report.PairTimes(std::string("small blocks, ") + pattern + tail,
+                         std::string(pattern) + "/Talvek" + tail, "malloc", malloc);
+        report.PairTimes(std::string("small blocks, ") + pattern + tail + ", timed",
+                         std::string(pattern) + "/TalvekTimed" + tail, "malloc", malloc);
+      }
+    }
+  });
 }

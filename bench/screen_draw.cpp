@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "peer_reporter.h"
 #include "pendra/screen.h"
 #include "pendra/sprite.h"
 #include "pendra/video.h"
@@ -147,30 +148,13 @@ void BM_PresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentFrame)->Arg(0)->ArgName("low_detail")->Arg(1);
 
-// Keeps each benchmark's CPU time per iteration (the machine may be shared), to print the
-// ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  double ours = reporter.times["BM_ScreenDraw/plain:0"];
-  for (const char* peer : {"BM_SdlBlitSurface8", "BM_SdlBlitSurface8Rle"}) {
-    double theirs = reporter.times[peer];
-    if (ours > 0 && theirs > 0)
-      std::printf("300 sprites: Screen::draw %.1f us, %s %.1f us, SDL / Screen::draw = %.2f\n", ours / 1000.0,
-                  peer, theirs / 1000.0, theirs / ours);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    report.PairTimes("300 sprites drawn", "BM_ScreenDraw/plain:0", "SDL_BlitSurface",
+                     "BM_SdlBlitSurface8");
+    report.PairTimes("300 sprites drawn", "BM_ScreenDraw/plain:0", "SDL_BlitSurface, RLE",
+                     "BM_SdlBlitSurface8Rle");
+  });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "peer_reporter.h"
 #include "talvek.h"
 
 namespace {
@@ -73,4 +74,11 @@ BENCHMARK(BM_TokenizeLineByLineBusyHeap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    report.PairRates("tokenizer, line by line", "BM_TokenizeLineByLine", "one call",
+                     "BM_TokenizeWholeText");
+    report.PairRates("tokenizer, line by line, busy heap", "BM_TokenizeLineByLineBusyHeap",
+                     "one call", "BM_TokenizeWholeText");
+  });
+}

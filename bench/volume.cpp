@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "peer_reporter.h"
 #include "talvek/plat/fs.h"
 #include "talvek/volfile.h"
 #include "talvek/volume.h"
@@ -237,39 +237,30 @@ void ZlibUnpack(benchmark::State& state, int packType) {
   Finish(state, FileSize(kZlibFile));
 }
 
-// Keeps every run's throughput and prints the volume side against plain zlib at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      auto rate = run.counters.find("bytes_per_second");
-      if (rate != run.counters.end()) rates_[run.run_name.function_name] = rate->second.value;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+// Packed sizes as a share of the corpus, volume beside plain zlib (ratio: zlib's over ours).
+void SummarisePackedSize(const talvek::bench::PeerReporter& report, const std::string& tail) {
+  double ours = report.Counter("volume/pack" + tail, "packed");
+  double zlib = report.Counter("zlib/pack" + tail, "packed");
+  if (ours <= 0 || zlib <= 0) return;
+  auto percent = [](double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f %%", share * 100);
+    return std::string(text);
+  };
+  talvek::bench::PeerReporter::PrintSummary("volume packed size" + tail, percent(ours), "zlib",
+                                            percent(zlib), zlib / ours);
+}
 
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nMixed corpus of %.1f MiB, MB/s (ratio: volume / plain zlib at the same level)\n",
-                static_cast<double>(CorpusBytes()) / (1 << 20));
-    for (const char* direction : {"pack", "unpack"}) {
-      for (int type : {1, 2}) {
-        const std::string tail = std::string(direction) + "/type" + std::to_string(type);
-        const double zlib = Rate("zlib/" + tail), volume = Rate("volume/" + tail);
-        if (zlib <= 0) continue;
-        std::printf("  %-6s packing type %d: zlib %7.1f  volume %7.1f  ratio %.3f\n", direction,
-                    type, zlib / 1e6, volume / 1e6, volume / zlib);
-      }
-    }
+void Summarise(const talvek::bench::PeerReporter& report) {
+  std::printf("mixed corpus of %.1f MiB\n", static_cast<double>(CorpusBytes()) / (1 << 20));
+  for (int type : {1, 2}) {
+    const std::string tail = "/type" + std::to_string(type);
+    report.PairRates("volume pack" + tail, "volume/pack" + tail, "zlib deflate", "zlib/pack" + tail);
+    SummarisePackedSize(report, tail);
+    report.PairRates("volume unpack" + tail, "volume/unpack" + tail, "zlib inflate",
+                     "zlib/unpack" + tail);
   }
-
- private:
-  double Rate(const std::string& name) const {
-    auto found = rates_.find(name);
-    return found == rates_.end() ? 0 : found->second;
-  }
-  std::map<std::string, double> rates_;
-};
+}
 
 void Register() {
   for (int type : {1, 2}) {
@@ -292,8 +283,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Corpus();  // generated before anything is timed
   Register();
-  RatioReporter reporter;
+  talvek::bench::PeerReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  Summarise(reporter);
   benchmark::Shutdown();
   return 0;
 }

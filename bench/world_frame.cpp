@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "peer_reporter.h"
 #include "pendra/screen.h"
 #include "pendra/sprite.h"
 #include "common/data_files.h"
@@ -197,4 +198,9 @@ BENCHMARK(BM_WorldFrameEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return talvek::bench::RunWithSummary(argc, argv, [](const talvek::bench::PeerReporter& report) {
+    report.Alone("one world frame", "BM_WorldFrame");
+    report.Alone("one world frame, drawing", "BM_DrawPass");
+  });
+}

@@ -19,12 +19,13 @@ bool CellPool::Create(const Shape& shape) {
   for (Region& region : classes_) region = Region{};
   base_ = static_cast<BYTE*>(plat::vm::Reserve(reservation_));
   pageCounts_ = static_cast<BYTE*>(std::calloc((reservation_ + kPage - 1) / kPage, 1));
-  if (base_ && pageCounts_) return true;
+  if (base_ && pageCounts_ && retained_.Cover(base_, reservation_, shape.retainedPages)) return true;
   Destroy();
   return false;
 }
 
 void CellPool::Destroy() {
+  retained_.Uncover();
   if (base_) plat::vm::Release(base_, reservation_);
   std::free(pageCounts_);
   base_ = nullptr;
@@ -42,18 +43,19 @@ CellPool::Region* CellPool::OpenClass(int cls) {
   // The first page holds the header area and the start of the free stack.
   if (!plat::vm::Commit(RegionStart(cls), kPage)) return nullptr;
   Region* region = &classes_[cls];
-  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, true};
+  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, true, 0, {}};
   return region;
 }
 
-// Out of line: the rare way through the system.
-bool CellPool::CommitPage(size_t page) {
-  if (plat::vm::Commit(base_ + page * kPage, kPage)) return true;
-  pageCounts_[page]--;
-  return false;
+// The older half of the hot entries goes to its slots in the region (their pages were counted
+// when the entries were pushed).
+void CellPool::SpillHotSlots(Region& region, BYTE* start) {
+  constexpr DWORD kSpilled = kHotSlots / 2;
+  DWORD firstSlot = region.stack + 4 * (region.stacked - region.hot);
+  std::memcpy(start + firstSlot, region.hotSlots, kSpilled * sizeof(DWORD));
+  std::memmove(region.hotSlots, region.hotSlots + kSpilled, (kHotSlots - kSpilled) * sizeof(DWORD));
+  region.hot -= kSpilled;
 }
-
-void CellPool::DecommitPage(size_t page) { plat::vm::Decommit(base_ + page * kPage, kPage); }
 
 bool CellPool::IsHeaderPage(size_t page) const {
   size_t offset = page * kPage;
@@ -67,6 +69,12 @@ bool CellPool::Usage(int cls, ClassUse& use) const {
   const Region& region = classes_[cls];
   use = ClassUse{region.cellSize, region.carved, region.capacity, region.live};
   return true;
+}
+
+bool CellPool::IsRetained(const void* address) const {
+  if (!Contains(address)) return false;
+  const BYTE* page = base_ + PageIndex(static_cast<const BYTE*>(address)) * kPage;
+  return retained_.Holds(page);
 }
 
 BYTE CellPool::PageCount(const void* address) const {

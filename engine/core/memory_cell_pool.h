@@ -1,11 +1,14 @@
 #pragma once
 // A pool of fixed-size cells carved out of one large address reservation. Each size class owns
-// one region; a page of the reservation is committed only while a live cell or the class's
-// free stack uses it, so the reservation itself costs address space only. The paths every
-// allocation takes are inline below.
+// one region; a page of the reservation is counted as committed only while a live cell or the
+// class's free stack uses it, so the reservation itself costs address space only. A page whose
+// count drops to 0 goes to a small bounded set of pages that stay backed (the platform's lazy
+// decommit), so a class that keeps emptying and refilling a page makes no system call. The
+// paths every allocation takes are inline below.
 #include <cstddef>
 #include <cstring>
 
+#include "talvek/plat/vm_retained_pages.h"
 #include "talvek/plat/win32.h"
 
 namespace talvek::memory {
@@ -18,11 +21,16 @@ class CellPool {
     DWORD classCount;
     DWORD reservation;  // bytes reserved in one piece for all classes
     DWORD endGap;       // bytes left unused at each region's end: cells start at end - n * size
+    DWORD retainedPages;  // pages given back that may stay backed (0: decommit at once)
   };
   // Small blocks carry a 4-byte word in front of the caller's data: with cells 4 bytes past an
   // 8-byte boundary, the data is 8-byte aligned.
-  static constexpr Shape kSmallBlocks{1024, 0x200000, 32, 0x4000FFF, 4};
-  static constexpr Shape kReferencePointers{32, 0x1000000, 1, 0x1000FFF, 0};
+  // Retained pages: a burst of 64 small blocks of mixed sizes empties up to one page per block
+  // plus the pages of their entries; four such bursts (1 MB, under 2 % of the reservation) keep
+  // a program that allocates in bursts free of system calls. Reference pointers are 32-byte
+  // cells, 128 to a page, so 16 pages (64 KB) cover a churn of 2,048 of them.
+  static constexpr Shape kSmallBlocks{1024, 0x200000, 32, 0x4000FFF, 4, 256};
+  static constexpr Shape kReferencePointers{32, 0x1000000, 1, 0x1000FFF, 0, 16};
   static constexpr DWORD kClassStep = 32;  // class k holds cells of (k + 1) * 32 bytes
   static constexpr DWORD kStackOffset = 112;
   static constexpr DWORD kHeaderBytes = 28;
@@ -73,28 +81,48 @@ class CellPool {
   DWORD CellPhase() const { return (kClassStep - endGap_) % kClassStep; }
   BYTE PageCount(const void* address) const;
 
+  // Pages whose count is 0 but which are still backed, and the most there may be.
+  size_t RetainedPages() const { return retained_.Count(); }
+  size_t RetainedBound() const { return retained_.Bound(); }
+  bool IsRetained(const void* address) const;
+  // Gives every retained page back to the system now.
+  bool FlushRetainedPages() { return retained_.Flush(); }
+
  private:
   // The state of a class region: seven 32-bit words (positions are offsets from the region
   // start). The region keeps room for them in front of its free stack, but they live here: the
-  // regions lie 2 MB apart, so headers kept in them would all share one cache set.
+  // regions lie 2 MB apart, so headers kept in them would all share one cache set. For the same
+  // reason the top of each free stack is kept here too: the stacks all start 112 bytes into
+  // their regions, and a pop or push there would miss the cache on every call. The stack's
+  // slots in the region are written only when this part overflows; its pages are counted as if
+  // every slot were written.
+  static constexpr DWORD kHotSlots = 8;
   struct Region {
     DWORD end;
     DWORD cellSize;
     DWORD stack;
-    DWORD stacked;
+    DWORD stacked;  // cells on the free stack: in the region's slots, then the hot ones
     DWORD carved;
     DWORD capacity;
     DWORD live;
     bool open;  // false until the class is first used
+    DWORD hot;  // how many of the top stack entries are in hotSlots (oldest first)
+    DWORD hotSlots[kHotSlots];
   };
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
   Region* OpenClass(int cls);
   void* PopFreeCell(Region& region, BYTE* start);
+  void PushFreeCell(Region& region, BYTE* start, DWORD offset);
+  void SpillHotSlots(Region& region, BYTE* start);
   bool CountUp(const BYTE* address, size_t bytes);
   void CountDown(const BYTE* address, size_t bytes);
-  bool CommitPage(size_t page);
-  void DecommitPage(size_t page);
+  bool CommitPage(size_t page) {
+    if (retained_.Commit(base_ + page * kPage)) return true;
+    pageCounts_[page]--;
+    return false;
+  }
+  void DecommitPage(size_t page) { retained_.Decommit(base_ + page * kPage); }
   size_t PageIndex(const BYTE* address) const {
     return static_cast<size_t>(address - base_) / kPage;
   }
@@ -108,6 +136,7 @@ class CellPool {
   BYTE* base_ = nullptr;
   size_t reservation_ = 0;
   BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live cells and stack pages on it
+  plat::vm::RetainedPages retained_;
   Region classes_[kMaxClasses] = {};
   DWORD classCount_ = 0;
   DWORD firstClass_ = 0;
@@ -136,12 +165,22 @@ inline void CellPool::CountDown(const BYTE* address, size_t bytes) {
 inline void* CellPool::PopFreeCell(Region& region, BYTE* start) {
   DWORD slot = region.stack + 4 * (region.stacked - 1);
   DWORD offset;
-  std::memcpy(&offset, start + slot, sizeof offset);
+  if (region.hot > 0)
+    offset = region.hotSlots[region.hot - 1];
+  else
+    std::memcpy(&offset, start + slot, sizeof offset);
   BYTE* cell = start + offset;
   if (!CountUp(cell, region.cellSize)) return nullptr;
+  if (region.hot > 0) region.hot--;
   region.stacked--;
   if (slot % kPage == 0) CountDown(start + slot, sizeof offset);
   return cell;
+}
+
+inline void CellPool::PushFreeCell(Region& region, BYTE* start, DWORD offset) {
+  if (region.hot == kHotSlots) SpillHotSlots(region, start);
+  region.hotSlots[region.hot++] = offset;
+  region.stacked++;
 }
 
 inline void* CellPool::Alloc(DWORD bytes) {
@@ -171,9 +210,7 @@ inline bool CellPool::Free(void* address) {
   BYTE* start = RegionStart(cls);
   DWORD slot = region.stack + 4 * region.stacked;
   if (slot % kPage == 0 && !CountUp(start + slot, 4)) return false;
-  DWORD offset = static_cast<DWORD>(cell - start);
-  std::memcpy(start + slot, &offset, sizeof offset);
-  region.stacked++;
+  PushFreeCell(region, start, static_cast<DWORD>(cell - start));
   region.live--;
   CountDown(cell, region.cellSize);
   return true;

@@ -50,6 +50,11 @@ void Shutdown() {
   m.virtualAlloc = nullptr;
 }
 
+bool FlushRetainedPages() {
+  bool smallBlocks = g_manager.smallBlocks.FlushRetainedPages();
+  return g_manager.referencePointers.FlushRetainedPages() && smallBlocks;
+}
+
 void SetCallTiming(bool on) { g_manager.timing = on; }
 
 }  // namespace talvek::memory

@@ -39,6 +39,9 @@ inline bool IsRunning() {
   return g_manager.state == State::Running;
 }
 
+// Gives the pages both pools keep backed after their last cell was freed back to the system.
+bool FlushRetainedPages();
+
 // Times every allocation and release with the performance counter. On by default only under a
 // debugger, where the unload report shows the figures; the switch is for benchmarks.
 void SetCallTiming(bool on);

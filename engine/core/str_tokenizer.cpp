@@ -13,10 +13,16 @@ enum class State { Start, Token, Separated, Quoted, Comment };
 // Character classes; when a character is in several sets the first class listed wins.
 enum Class : unsigned char { kOther, kIgnored, kEnd, kSeparator, kQuote, kComment };
 
+// One byte per character: its class, and whether it is a soft or a hard separator.
+constexpr unsigned char kClassMask = 0x0F;
+constexpr unsigned char kSoftBit = 0x10;
+constexpr unsigned char kHardBit = 0x20;
+
 struct ClassTable {
   unsigned char of[256];
-  bool soft[256];
-  bool hard[256];
+  Class ClassOf(unsigned char ch) const { return static_cast<Class>(of[ch] & kClassMask); }
+  bool Soft(unsigned char ch) const { return (of[ch] & kSoftBit) != 0; }
+  bool Hard(unsigned char ch) const { return (of[ch] & kHardBit) != 0; }
 };
 
 template <class Apply>
@@ -27,7 +33,7 @@ void ForEachChar(const char* set, Apply apply) {
 
 void Mark(ClassTable& table, const char* set, Class cls) {
   ForEachChar(set, [&](unsigned char ch) {
-    if (table.of[ch] == kOther) table.of[ch] = cls;
+    if ((table.of[ch] & kClassMask) == kOther) table.of[ch] |= cls;
   });
 }
 
@@ -40,9 +46,9 @@ ClassTable BuildTable(const char* hard, const char* soft, const char* ignore,
   Mark(table, hard, kSeparator);
   Mark(table, soft, kSeparator);
   Mark(table, quotes, (flags & VQE_TOK_COMMENTS) ? kComment : kQuote);
-  ForEachChar(soft, [&](unsigned char ch) { table.soft[ch] = true; });
-  ForEachChar(hard, [&](unsigned char ch) { table.hard[ch] = true; });
-  table.of[0] = kEnd;
+  ForEachChar(soft, [&](unsigned char ch) { table.of[ch] |= kSoftBit; });
+  ForEachChar(hard, [&](unsigned char ch) { table.of[ch] |= kHardBit; });
+  table.of[0] = (table.of[0] & ~kClassMask) | kEnd;
   return table;
 }
 
@@ -58,18 +64,28 @@ void* AllocOrThrow(size_t bytes, void* held = nullptr) {
 }
 
 // Runs the machine over the text. Its output is the token texts one after the other, each
-// terminated, and the offsets at which they start; both work blocks are sized from the text
-// length so the pass never grows them.
+// terminated, and the offsets at which they start; both work areas are sized from the text
+// length so the pass never grows them. A line of a definition text is split many times a
+// second, so a short text is worked on in the splitter's own room instead of engine blocks.
 class Splitter {
  public:
+  static constexpr size_t kShortText = 256;
+
   Splitter(const char* text, size_t length, const ClassTable& table, DWORD flags)
       : text_(reinterpret_cast<const unsigned char*>(text)),
         table_(table),
-        keepQuotes_((flags & VQE_TOK_KEEP_QUOTES) != 0) {
+        keepQuotes_((flags & VQE_TOK_KEEP_QUOTES) != 0),
+        ownBlocks_(length > kShortText) {
+    if (!ownBlocks_) {
+      starts_ = shortStarts_;
+      out_ = shortOut_;
+      return;
+    }
     starts_ = static_cast<DWORD*>(AllocOrThrow(4 * length + 4));
     out_ = static_cast<char*>(AllocOrThrow(2 * length + 2, starts_));
   }
   ~Splitter() {
+    if (!ownBlocks_) return;
     vqeMemFree(starts_);
     vqeMemFree(out_);
   }
@@ -96,14 +112,17 @@ class Splitter {
     Close();
   }
   // A separator counts as soft when it is in the soft set, otherwise as hard.
-  bool PreviousSoft() const { return table_.soft[previous_]; }
-  bool PreviousHard() const { return table_.hard[previous_] && !table_.soft[previous_]; }
+  bool PreviousSoft() const { return table_.Soft(previous_); }
+  bool PreviousHard() const { return table_.Hard(previous_) && !table_.Soft(previous_); }
 
   const unsigned char* text_;
   const ClassTable& table_;
   bool keepQuotes_;
+  bool ownBlocks_;
   DWORD* starts_ = nullptr;
   char* out_ = nullptr;
+  DWORD shortStarts_[kShortText + 1];
+  char shortOut_[2 * kShortText + 2];
   DWORD count_ = 0;
   DWORD used_ = 0;
   State state_ = State::Start;
@@ -115,7 +134,7 @@ class Splitter {
 void Splitter::Run() {
   for (size_t i = 0;; i += advance_) {
     unsigned char ch = text_[i];
-    Class cls = static_cast<Class>(table_.of[ch]);
+    Class cls = table_.ClassOf(ch);
     drop_ = false;
     advance_ = 1;
     if (!Step(ch, cls, cls == kQuote && text_[i + 1] == ch)) return;
@@ -133,7 +152,7 @@ bool Splitter::Step(unsigned char ch, Class cls, bool doubled) {
       OnEnd();
       return false;
     case kSeparator:
-      OnSeparator(ch, table_.soft[ch]);
+      OnSeparator(ch, table_.Soft(ch));
       return true;
     case kQuote:
       OnQuote(doubled, ch);
@@ -255,6 +274,7 @@ struct Span {
 class Trimmer {
  public:
   explicit Trimmer(const char* trim) {
+    if (trim == nullptr || (trim != VQE_TOK_TRIM_SPACES && *trim == '\0')) return;
     std::memset(trims_, 0, sizeof trims_);
     if (trim == VQE_TOK_TRIM_SPACES) {
       trims_[' '] = active_ = true;
@@ -276,7 +296,7 @@ class Trimmer {
 
  private:
   bool Trims(char ch) const { return trims_[static_cast<unsigned char>(ch)]; }
-  bool trims_[256];
+  bool trims_[256];  // filled only when there is something to trim
   bool active_ = false;
 };
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "compress_deflate_levels.h"
 #include "talvek/exception.h"
 #include "volume_io.h"
 
 namespace talvek::vol {
 namespace {
 
-constexpr int kCompress = 1;
 constexpr int kDecompress = 2;
 
 [[noreturn]] void WriteFailed() { vqeThrowException(VQE_ERR_FILE_WRITE, "write failed"); }
@@ -42,43 +42,13 @@ uint64_t BlockStream::Create(int packType) {
   writePosition_ = blockPosition_ + kBlockHeaderSize;
   storedLength_ = 0;
   copy_.clear();
-  if (packType_ != 0) {
-    if (!packer_) packer_ = std::make_unique<vqeCPacker>(kCompress, LevelIndexOf(packType_));
-    packer_->Reset(kCompress, LevelIndexOf(packType_));
-    output_.resize(kPieceSize);
-    packer_->m_lpOut = output_.data();
-    packer_->m_dwOutAvail = kPieceSize;
-  }
   writing_ = true;
   return blockPosition_;
 }
 
-void BlockStream::FlushOutput() {
-  uint32_t produced = kPieceSize - packer_->m_dwOutAvail;
-  if (produced > 0 && !io::WriteAt(file_, writePosition_, output_.data(), produced)) WriteFailed();
-  writePosition_ += produced;
-  packer_->m_lpOut = output_.data();
-  packer_->m_dwOutAvail = kPieceSize;
-}
-
-void BlockStream::FeedPacker(const uint8_t* data, uint32_t length) {
-  packer_->m_lpIn = const_cast<uint8_t*>(data);
-  packer_->m_dwInAvail = length;
-  for (;;) {
-    int result = packer_->Process();
-    if (result == -2) {
-      FlushOutput();
-    } else if (result == -1) {
-      if (packer_->m_dwInAvail == 0) return;  // everything taken
-    } else {
-      WriteFailed();  // a failure, or a stream that ended while input was still coming
-    }
-  }
-}
-
 void BlockStream::Write(const void* data, uint32_t length) {
   if (!writing_) WriteFailed();
-  if (length == 0) return;  // an empty piece would make the packer finish the stream
+  if (length == 0) return;
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
   storedLength_ += length;
   if (storedLength_ > 0xFFFFFFFFu) WriteFailed();  // an item's length has 32 bits
@@ -88,27 +58,6 @@ void BlockStream::Write(const void* data, uint32_t length) {
     return;
   }
   copy_.insert(copy_.end(), bytes, bytes + length);
-  FeedPacker(bytes, length);
-}
-
-// Called with no input until the packer reports the end: every call without input after the
-// first one finishes the stream.
-void BlockStream::FinishPacker() {
-  packer_->m_lpIn = nullptr;
-  packer_->m_dwInAvail = 0;
-  int waits = 0;
-  for (;;) {
-    int result = packer_->Process();
-    if (result == 0) {
-      FlushOutput();
-      return;
-    }
-    if (result == -2) {
-      FlushOutput();
-    } else if (result != -1 || ++waits > 2) {
-      WriteFailed();
-    }
-  }
 }
 
 void BlockStream::WriteHeader(const BlockHeader& header) {
@@ -149,21 +98,27 @@ void BlockStream::Close(const void* extra, uint32_t extraLength) {
   if (extraLength > 0) {
     const uint8_t* bytes = static_cast<const uint8_t*>(extra);
     copy_.insert(copy_.end(), bytes, bytes + extraLength);
-    FeedPacker(bytes, extraLength);
   }
-  FinishPacker();
-  const uint32_t packed = packer_->m_dwTotalOut;
-  if (packed > itemLength) {
-    StoreCopyInstead(itemLength, extraLength);
-  } else {
-    BlockHeader header;
-    header.flags = static_cast<uint16_t>(kBlockCompressed | extraLength);
-    header.packedOrCrc = packed;
-    header.length = itemLength;
-    WriteHeader(header);
-  }
+  WritePacked(itemLength, extraLength);
   copy_.clear();
   copy_.shrink_to_fit();
+}
+
+// A stream longer than the item is not worth keeping: the block is stored instead.
+void BlockStream::WritePacked(uint32_t itemLength, uint32_t extraLength) {
+  int level = compress::DeflateLevelOfIndex(LevelIndexOf(packType_));
+  std::vector<uint8_t> packed;
+  if (!whole_.Pack(copy_.data(), copy_.size(), level, itemLength, packed)) {
+    StoreCopyInstead(itemLength, extraLength);
+    return;
+  }
+  uint64_t dataStart = blockPosition_ + kBlockHeaderSize;
+  if (!io::WriteAt(file_, dataStart, packed.data(), packed.size())) WriteFailed();
+  BlockHeader header;
+  header.flags = static_cast<uint16_t>(kBlockCompressed | extraLength);
+  header.packedOrCrc = static_cast<uint32_t>(packed.size());
+  header.length = itemLength;
+  WriteHeader(header);
 }
 
 // ---- reading ----
@@ -177,6 +132,8 @@ uint32_t BlockStream::Open(uint64_t position, bool plainFile) {
   reading_ = true;
   if (got == sizeof bytes && header.Decode(bytes)) {
     compressed_ = header.IsCompressed();
+    untouched_ = true;
+    extraLength_ = header.flags & 0x7FFF;
     readPosition_ = position + kBlockHeaderSize;
     itemLeft_ = header.length;
     uint64_t stored = compressed_ ? header.packedOrCrc : static_cast<uint64_t>(header.length);
@@ -198,6 +155,8 @@ uint32_t BlockStream::Open(uint64_t position, bool plainFile) {
     ReadFailed();
   }
   compressed_ = false;
+  untouched_ = true;
+  extraLength_ = 0;
   readPosition_ = 0;
   itemLeft_ = static_cast<uint32_t>(fileSize);
   return itemLeft_;
@@ -217,6 +176,17 @@ void BlockStream::RefillInput() {
   packedLeft_ -= piece;
   packer_->m_lpIn = input_.data();
   packer_->m_dwInAvail = piece;
+}
+
+// The whole item in one call, when a block holds nothing but it. False (nothing consumed) when
+// that does not work out; the streamed packer then reads the block as it always could.
+bool BlockStream::ReadWholeItem(uint8_t* buffer, uint32_t length) {
+  packed_.resize(packedLeft_);
+  if (io::ReadAt(file_, readPosition_, packed_.data(), packedLeft_) != packedLeft_) return false;
+  if (!whole_.Unpack(packed_.data(), packed_.size(), buffer, length)) return false;
+  readPosition_ += packedLeft_;
+  packedLeft_ = 0;
+  return true;
 }
 
 uint32_t BlockStream::ReadCompressed(uint8_t* buffer, uint32_t length) {
@@ -257,10 +227,13 @@ uint32_t BlockStream::Read(void* buffer, uint32_t length) {
   if (buffer == nullptr) {
     Skip(length);
   } else if (compressed_) {
-    ReadCompressed(static_cast<uint8_t*>(buffer), length);
+    bool whole = untouched_ && extraLength_ == 0 && length == itemLeft_ &&
+                 ReadWholeItem(static_cast<uint8_t*>(buffer), length);
+    if (!whole) ReadCompressed(static_cast<uint8_t*>(buffer), length);
   } else {
     ReadStored(static_cast<uint8_t*>(buffer), length);
   }
+  untouched_ = false;
   itemLeft_ -= length;
   return length;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A block stream frames and compresses the items of a volume: a writer appends blocks at the end
 // of the file, a reader reads one block's item. Each stream owns a duplicate of the file handle.
+// A writer keeps every byte of its block until the block closes, so it packs the block whole; a
+// reader asked for a whole item at once unpacks it whole; any other read goes through the
+// streamed packer in 16 KB steps.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "talvek/compress.h"
 #include "talvek/plat/win32.h"
 #include "vol_format.h"
+#include "whole_block_deflate.h"
 
 namespace talvek::vol {
 
@@ -40,20 +44,20 @@ class BlockStream {
   static int LevelIndexOf(int packType);
 
  private:
-  void FlushOutput();
-  void FeedPacker(const uint8_t* data, uint32_t length);
-  void FinishPacker();
   void WriteHeader(const BlockHeader& header);
+  void WritePacked(uint32_t itemLength, uint32_t extraLength);
   void StoreCopyInstead(uint32_t itemLength, uint32_t extraLength);
   uint32_t ReadStored(uint8_t* buffer, uint32_t length);
   uint32_t ReadCompressed(uint8_t* buffer, uint32_t length);
+  bool ReadWholeItem(uint8_t* buffer, uint32_t length);
   void RefillInput();
   void Skip(uint32_t length);
 
   HANDLE file_;
   bool forReading_;
   int defaultType_;
-  std::unique_ptr<vqeCPacker> packer_;
+  std::unique_ptr<vqeCPacker> packer_;  // reads piece by piece
+  WholeBlockDeflate whole_;
 
   // The block being written.
   bool writing_ = false;
@@ -61,16 +65,18 @@ class BlockStream {
   uint64_t blockPosition_ = 0;
   uint64_t writePosition_ = 0;
   uint64_t storedLength_ = 0;
-  std::vector<uint8_t> output_;
-  std::vector<uint8_t> copy_;  // every byte given, for the stored fallback
+  std::vector<uint8_t> copy_;  // every byte given: packed whole at the end, or stored
 
   // The block being read.
   bool reading_ = false;
   bool compressed_ = false;
+  bool untouched_ = false;  // nothing of the item read yet
+  uint32_t extraLength_ = 0;
   uint32_t itemLeft_ = 0;
   uint64_t readPosition_ = 0;  // next data byte (stored) or next compressed byte
   uint32_t packedLeft_ = 0;
   std::vector<uint8_t> input_;
+  std::vector<uint8_t> packed_;  // a whole block's stream
 };
 
 }  // namespace talvek::vol

@@ -4,6 +4,7 @@
 // and few insertions: it never removes single elements, grows in steps up to a fixed maximum
 // (element addresses never change: the element array lives in a reserving block), and can
 // report how well its hashing spread the labels.
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -26,6 +27,19 @@ constexpr DWORD VQE_HASH_CASE_SENSITIVE = 1;  // otherwise A-Z equal a-z
 constexpr DWORD VQE_HASH_OWN_LABELS = 2;      // Add stores a copy; Destroy frees every label
 
 // A block of items with the index of its first item (always 0 here).
+// |hash| modulo a fixed table size, by multiplication (Lemire's fast modulo) instead of division.
+struct vqeiHashModulo {
+  explicit vqeiHashModulo(DWORD divisor)
+      : m_qwMagic(~0ull / divisor + 1), m_dwDivisor(divisor) {}
+  DWORD operator()(LONG hash) const {
+    DWORD magnitude = hash < 0 ? 0u - static_cast<DWORD>(hash) : static_cast<DWORD>(hash);
+    uint64_t low = m_qwMagic * magnitude;
+    return static_cast<DWORD>((static_cast<unsigned __int128>(low) * m_dwDivisor) >> 64);
+  }
+  uint64_t m_qwMagic;
+  DWORD m_dwDivisor;
+};
+
 template <class U>
 struct vqeCHashArrayItems {
   U* m_lpItems = nullptr;
@@ -155,6 +169,9 @@ class vqeCHashArray {
   // the slot holding it. Returns the slot and the number of probes.
   DWORD Probe(const vqeCHashArrayItems<CSlot>& slots, DWORD tableSize, LONG hash,
               const char* label, DWORD& probes) const;
+  DWORD ProbeFrom(const vqeCHashArrayItems<CSlot>& slots, DWORD tableSize, DWORD firstSlot,
+                  LONG hash, const char* label, DWORD& probes) const;
+  void MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize);
   void RecordProbes(DWORD slot, DWORD probes);
   bool AllocateTable(DWORD tableSize);
   static vqeCHashArrayItems<CSlot>* AllocateSlots(DWORD tableSize);
@@ -261,7 +278,12 @@ bool vqeCHashArray<T>::SameLabel(const char* a, const char* b) const {
 template <class T>
 DWORD vqeCHashArray<T>::Probe(const vqeCHashArrayItems<CSlot>& slots, DWORD tableSize, LONG hash,
                               const char* label, DWORD& probes) const {
-  DWORD slot = FirstSlot(hash, tableSize);
+  return ProbeFrom(slots, tableSize, FirstSlot(hash, tableSize), hash, label, probes);
+}
+
+template <class T>
+DWORD vqeCHashArray<T>::ProbeFrom(const vqeCHashArrayItems<CSlot>& slots, DWORD tableSize,
+                                  DWORD slot, LONG hash, const char* label, DWORD& probes) const {
   DWORD step = 3;
   for (probes = 1;; ++probes) {
     const CSlot& candidate = slots[slot];
@@ -270,7 +292,9 @@ DWORD vqeCHashArray<T>::Probe(const vqeCHashArrayItems<CSlot>& slots, DWORD tabl
       return slot;
     if (probes > tableSize) return slot;  // every slot seen: the table holds no free one
     if (2 * step + 1 < tableSize) step = 2 * step + 1;
-    slot = static_cast<DWORD>((static_cast<uint64_t>(slot) + step) % tableSize);
+    // Both are below the table size, so one subtraction takes the sum modulo the size.
+    slot += step;
+    if (slot >= tableSize) slot -= tableSize;
   }
 }
 
@@ -355,19 +379,50 @@ void vqeCHashArray<T>::Grow() {
   DWORD oldTableSize = m_dwTableSize;
   m_lpSlots = newSlots;
   m_dwTableSize = newTableSize;
-  for (DWORD s = 0; s < oldTableSize; ++s) {
-    const CSlot& old = (*oldSlots)[s];
-    if (old.lpszLabel == nullptr) continue;
-    DWORD probes = 0;
-    DWORD slot = Probe(*m_lpSlots, m_dwTableSize, old.lHash, nullptr, probes);
-    RecordProbes(slot, probes);
-    (*m_lpSlots)[slot] = old;
-    m_Elements[old.dwElement].dwSlot = slot;
-  }
+  MoveSlots(*oldSlots, oldTableSize);
   vqeMemFree(oldSlots);
   m_dwSize = newSize;
   m_Elements.m_dwCount = newSize;
   m_iCursor = kCursorBefore;
+}
+
+// Every label moves in old slot order. The first slots are taken modulo the table size by a
+// multiplication (the divisor is the same for the whole move), a few labels ahead so that the
+// slots they land on, and their elements, are already on their way into the cache.
+template <class T>
+void vqeCHashArray<T>::MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize) {
+  const vqeiHashModulo modulo(m_dwTableSize);
+  vqeCHashArrayItems<CSlot>& slots = *m_lpSlots;
+  constexpr DWORD kAhead = 32;
+  DWORD firstSlots[kAhead];
+  const CSlot* pending[kAhead];
+  DWORD waiting = 0, next = 0;
+  auto place = [&](const CSlot& old, DWORD first) {
+    DWORD probes = 0;
+    DWORD slot = ProbeFrom(slots, m_dwTableSize, first, old.lHash, nullptr, probes);
+    RecordProbes(slot, probes);
+    slots[slot] = old;
+    m_Elements[old.dwElement].dwSlot = slot;
+  };
+  for (DWORD s = 0; s < oldTableSize; ++s) {
+    const CSlot& old = oldSlots[s];
+    if (old.lpszLabel == nullptr) continue;
+    DWORD first = modulo(old.lHash);
+    __builtin_prefetch(&slots[first], 1);
+    __builtin_prefetch(&m_Elements[old.dwElement], 1);
+    if (waiting == kAhead) {
+      place(*pending[next], firstSlots[next]);
+      --waiting;
+    }
+    pending[next] = &old;
+    firstSlots[next] = first;
+    next = (next + 1) % kAhead;
+    ++waiting;
+  }
+  for (DWORD k = 0; k < waiting; ++k) {
+    DWORD at = (next + kAhead - waiting + k) % kAhead;
+    place(*pending[at], firstSlots[at]);
+  }
 }
 
 template <class T>

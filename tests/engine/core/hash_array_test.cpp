@@ -209,3 +209,63 @@ TEST(HashArrayMessages, TextsAreExported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table as the rules build it, step by step with plain division: the array's faster
+// arithmetic must put every label in the same slot and count the same probes.
+struct ModelTable {
+  std::vector<std::string> slots;
+  std::vector<LONG> hashes;
+  DWORD counters[8] = {};
+  std::vector<bool> seen;
+
+  explicit ModelTable(DWORD size) { Reset(vqeiHashTableSize(size)); }
+  void Reset(DWORD tableSize) {
+    slots.assign(tableSize, "");
+    hashes.assign(tableSize, 0);
+    seen.assign(tableSize, false);
+    for (DWORD& c : counters) c = 0;
+  }
+  void Place(const std::string& label, LONG hash) {
+    DWORD size = static_cast<DWORD>(slots.size());
+    DWORD magnitude = hash < 0 ? 0u - static_cast<DWORD>(hash) : static_cast<DWORD>(hash);
+    DWORD slot = magnitude % size, step = 3, probes = 1;
+    for (; !slots[slot].empty(); ++probes) {
+      if (2 * step + 1 < size) step = 2 * step + 1;
+      slot = static_cast<DWORD>((static_cast<uint64_t>(slot) + step) % size);
+    }
+    if (!seen[slot]) ++counters[probes <= 7 ? probes : 0];
+    seen[slot] = true;
+    slots[slot] = label;
+    hashes[slot] = hash;
+  }
+  void Grow(DWORD newSize) {
+    std::vector<std::string> oldSlots = slots;
+    std::vector<LONG> oldHashes = hashes;
+    Reset(vqeiHashTableSize(newSize));
+    for (size_t s = 0; s < oldSlots.size(); ++s)
+      if (!oldSlots[s].empty()) Place(oldSlots[s], oldHashes[s]);
+  }
+};
+
+TEST(HashArrayGrowth, EveryGrowthPlacesTheLabelsAsTheProbeRulesDo) {
+  Array array;
+  ASSERT_TRUE(array.Create(16, VQE_HASH_OWN_LABELS, 16, 4096));
+  ModelTable model(16);
+  DWORD size = 16;
+  for (int i = 0; i < 900; ++i) {
+    std::string label = "levels\\level" + std::to_string(i % 13) + "\\spr" + std::to_string(i * 31);
+    if (array.GetCount() == size) model.Grow(size += 16);
+    model.Place(label, array.HashLabel(label.c_str()));
+    ASSERT_NE(array.Add(label.c_str()), Array::kNotFound) << label;
+  }
+  ASSERT_EQ(array.GetTableSize(), model.slots.size());
+  for (DWORD slot = 0; slot < array.GetTableSize(); ++slot) {
+    const char* label = array.SlotAt(slot).lpszLabel;
+    EXPECT_EQ(label ? std::string(label) : std::string(), model.slots[slot]) << "slot " << slot;
+  }
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(array.GetProbeCounter(k), model.counters[k]) << k;
+}
+
+}  // namespace

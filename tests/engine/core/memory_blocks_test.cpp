@@ -235,3 +235,25 @@ TEST(MemoryBlocks, StatisticsFollowAllocationAndRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemoryBlocks, AFreedBlocksPageStaysBackedUntilTheFlush) {
+  // A 1020-byte block fills a cell of class 31 on a page no other block of this test uses.
+  std::vector<void*> blocks;
+  for (int i = 0; i < 8; ++i) blocks.push_back(vqesidvqeMemAlloc(1020));
+  BYTE* last = static_cast<BYTE*>(blocks.back()) - 4;
+  for (void* block : blocks) vqeMemFree(block);
+  EXPECT_EQ(vqeMemIsValid(blocks.back(), 0), nullptr) << "the engine sees the block gone";
+  EXPECT_FALSE(g_manager.smallBlocks.IsReadable(last, 4));
+  EXPECT_TRUE(g_manager.smallBlocks.IsRetained(last));
+  EXPECT_LE(g_manager.smallBlocks.RetainedPages(), g_manager.smallBlocks.RetainedBound());
+
+  ASSERT_TRUE(talvek::memory::FlushRetainedPages());
+  EXPECT_EQ(g_manager.smallBlocks.RetainedPages(), 0u);
+  EXPECT_EQ(g_manager.referencePointers.RetainedPages(), 0u);
+  EXPECT_FALSE(plat::vm::IsReadable(last, 1)) << "the page went back to the system";
+  EXPECT_EQ(vqeMemIsValid(blocks.back(), 0), nullptr);
+}
+
+}  // namespace

@@ -71,22 +71,56 @@ TEST_F(CellPoolTest, CellsAreCarvedFromTheRegionEndDownward) {
   EXPECT_FALSE(pool.Usage(4, use)) << "a class never used has no region";
 }
 
-TEST_F(CellPoolTest, FreeingTheOnlyCellOnAPageDecommitsItAndTheNextAllocationReusesTheCell) {
+TEST_F(CellPoolTest, FreeingTheOnlyCellOnAPageGivesItBackAndTheNextAllocationReusesTheCell) {
   BYTE* cell = static_cast<BYTE*>(pool.Alloc(1024));
   ASSERT_NE(cell, nullptr);
   std::memset(cell, 0xAB, 1024);
   EXPECT_EQ(pool.PageCount(cell), 1);
   ASSERT_TRUE(pool.Free(cell));
   EXPECT_EQ(pool.PageCount(cell), 0);
-  EXPECT_FALSE(plat::vm::IsReadable(cell, 1)) << "the page went back to the system";
-  EXPECT_FALSE(pool.IsReadable(cell, 1));
+  EXPECT_FALSE(pool.IsReadable(cell, 1)) << "to the engine the page is gone";
+  EXPECT_TRUE(pool.IsRetained(cell)) << "but it stays backed for a while";
 
   BYTE* again = static_cast<BYTE*>(pool.Alloc(1000));
   EXPECT_EQ(again, cell) << "taken from the free stack";
   EXPECT_EQ(pool.PageCount(again), 1);
+  EXPECT_FALSE(pool.IsRetained(again));
+  EXPECT_EQ(again[0], 0xAB) << "the retained page came back without a system call";
+}
+
+TEST_F(CellPoolTest, AFlushReallyGivesTheFreedPagesBackAndTheyReturnAsZeros) {
+  BYTE* cell = static_cast<BYTE*>(pool.Alloc(1024));
+  std::memset(cell, 0xAB, 1024);
+  pool.Free(cell);
+  ASSERT_TRUE(pool.FlushRetainedPages());
+  EXPECT_EQ(pool.RetainedPages(), 0u);
+  EXPECT_FALSE(plat::vm::IsReadable(cell, 1)) << "the page went back to the system";
+
+  BYTE* again = static_cast<BYTE*>(pool.Alloc(1000));
+  ASSERT_EQ(again, cell);
   ASSERT_TRUE(plat::vm::IsReadable(again, 1024));
   EXPECT_EQ(again[0], 0) << "a page committed again reads as zero";
   EXPECT_EQ(again[1023], 0);
+}
+
+TEST_F(CellPoolTest, TheRetainedPagesNeverPassTheBound) {
+  // Every 1024-byte cell of its own page: four per page, so free all four of each page.
+  const size_t bound = pool.RetainedBound();
+  ASSERT_GT(bound, 0u);
+  std::vector<void*> cells;
+  for (size_t i = 0; i < 4 * (bound + 10); ++i) cells.push_back(pool.Alloc(1024));
+  for (void* cell : cells) {
+    pool.Free(cell);
+    ASSERT_LE(pool.RetainedPages(), bound);
+  }
+  EXPECT_EQ(pool.RetainedPages(), bound);
+  BYTE* firstFreed = static_cast<BYTE*>(cells.front());
+  BYTE* lastFreed = static_cast<BYTE*>(cells.back());
+  EXPECT_FALSE(pool.IsRetained(firstFreed)) << "the oldest pages went back first";
+  EXPECT_FALSE(plat::vm::IsReadable(firstFreed, 1));
+  EXPECT_TRUE(pool.IsRetained(lastFreed));
+  pool.FlushRetainedPages();
+  EXPECT_FALSE(plat::vm::IsReadable(lastFreed, 1));
 }
 
 TEST_F(CellPoolTest, APageStaysCommittedWhileAnyCellOnItLives) {
@@ -96,7 +130,10 @@ TEST_F(CellPoolTest, APageStaysCommittedWhileAnyCellOnItLives) {
   pool.Free(a);
   EXPECT_TRUE(plat::vm::IsReadable(b, 1024));
   EXPECT_TRUE(pool.IsReadable(a, 1024)) << "the freed cell's page is still b's";
+  EXPECT_FALSE(pool.IsRetained(a));
   pool.Free(b);
+  EXPECT_TRUE(pool.IsRetained(b));
+  pool.FlushRetainedPages();
   EXPECT_FALSE(plat::vm::IsReadable(b, 1));
 }
 
@@ -111,6 +148,10 @@ TEST_F(CellPoolTest, CellsAcrossAPageBoundaryCountBothPages) {
   for (int i = 0; i < 42; ++i) pool.Free(cells[i]);
   EXPECT_TRUE(pool.IsReadable(straddling, 96));
   pool.Free(straddling);
+  EXPECT_FALSE(pool.IsReadable(straddling, 1));
+  EXPECT_FALSE(pool.IsReadable(straddling + 95, 1));
+  EXPECT_EQ(pool.RetainedPages(), 2u);
+  pool.FlushRetainedPages();
   EXPECT_FALSE(plat::vm::IsReadable(straddling, 1));
   EXPECT_FALSE(plat::vm::IsReadable(straddling + 95, 1));
 }
@@ -125,7 +166,31 @@ TEST_F(CellPoolTest, TheFreeStackCountsThePagesItGrowsInto) {
   EXPECT_EQ(pool.PageCount(secondPage), 1);
   for (int i = 0; i < 4; ++i) pool.Alloc(32);  // pops slots 999 .. 996
   EXPECT_EQ(pool.PageCount(secondPage), 0);
+  EXPECT_TRUE(pool.IsRetained(secondPage));
+  pool.FlushRetainedPages();
   EXPECT_FALSE(plat::vm::IsReadable(secondPage, 1));
+}
+
+TEST(CellPoolShape, WithNoRetainedPagesAFreedPageGoesBackAtOnce) {
+  CellPool::Shape eager = CellPool::kSmallBlocks;
+  eager.retainedPages = 0;
+  CellPool pool;
+  ASSERT_TRUE(pool.Create(eager));
+  void* cell = pool.Alloc(1024);
+  pool.Free(cell);
+  EXPECT_EQ(pool.RetainedPages(), 0u);
+  EXPECT_FALSE(plat::vm::IsReadable(cell, 1));
+  pool.Destroy();
+}
+
+TEST(CellPoolShape, DestroyingThePoolReleasesItsRetainedPages) {
+  CellPool pool;
+  ASSERT_TRUE(pool.Create(CellPool::kSmallBlocks));
+  pool.Free(pool.Alloc(1024));
+  ASSERT_EQ(pool.RetainedPages(), 1u);
+  pool.Destroy();
+  EXPECT_EQ(pool.RetainedPages(), 0u);
+  EXPECT_EQ(pool.RetainedBound(), 0u);
 }
 
 TEST_F(CellPoolTest, AFullClassGivesNoCellUntilOneIsFreed) {

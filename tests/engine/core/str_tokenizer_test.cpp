@@ -116,3 +116,29 @@ TEST(TokenizerBlock, EmptyResultHoldsOnlyTheNullPointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Short texts are split in the splitter's own room, longer ones in engine blocks: texts on both
+// sides of the boundary split alike.
+TEST(TokenizerLengths, TextsAroundTheShortTextBoundarySplitAlike) {
+  for (size_t length : {255u, 256u, 257u, 700u}) {
+    std::string text;
+    for (int n = 0; text.size() < length; ++n) text += "t" + std::to_string(n) + "\"q\", ";
+    text.resize(length);
+    // The cut may leave a piece of the last token, or an unclosed quote: split the same text
+    // inside a longer one, ended by a terminator, for the expected tokens.
+    std::string padded = text + ";" + std::string(400, 'x');
+    const char** reference = vqeStrTokAlloc(padded.c_str(), ",", " ", nullptr, nullptr, "\"", ";", 1);
+    const char** tokens = vqeStrTokAlloc(text.c_str(), ",", " ", nullptr, nullptr, "\"", nullptr, 1);
+    size_t i = 0;
+    for (; reference[i] && tokens[i]; ++i) EXPECT_STREQ(tokens[i], reference[i]) << length << " " << i;
+    EXPECT_EQ(reference[i], nullptr) << length;
+    EXPECT_EQ(tokens[i], nullptr) << length;
+    EXPECT_GT(i, length / 10) << length;
+    vqeStrTokFree(reference);
+    vqeStrTokFree(tokens);
+  }
+}
+
+}  // namespace

@@ -5,17 +5,7 @@
 #include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 
-void OFCStatekLufa::Start() {
-  SetSprite(obj, "sprStatekLufa");
-  fireCounter = 0;
-  SetFrame(obj, obj->drawFlags == kFacingLeft ? 17 : 0);
-  difficulty = obj->state;
-  ShipGrade grade = GunshipGradeOf(difficulty);
-  speed = grade.speed;
-  energy = grade.energy;
-  animDelay = grade.animDelay;
-  SetState(obj, kEnemyActive);
-}
+void OFCStatekLufa::Start() { StartGunship("sprStatekLufa", 17, 0); }
 
 void OFCStatekLufa::Update() {
   switch (obj->state) {
@@ -23,11 +13,7 @@ void OFCStatekLufa::Update() {
     case kEnemyTurning: Turn(); break;
     case kEnemyDying: DyingStep(this); break;
   }
-  if (TakeHits(*obj, energy)) {
-    ShipDeath(this);
-    energy = 0;
-  }
-  ReentryRemoval(this);
+  DamageAndReentry();
 }
 
 void OFCStatekLufa::Patrol() {
@@ -39,7 +25,5 @@ void OFCStatekLufa::Patrol() {
 
 void OFCStatekLufa::Turn() {
   bool facingLeft = obj->drawFlags == kFacingLeft;
-  if (!AnimToward(obj, facingLeft ? 6 : 16, animDelay)) return;
-  FlipFacing(this);
-  SetState(obj, kEnemyActive);
+  if (AnimToward(obj, facingLeft ? 6 : 16, animDelay)) TurnAround(this);
 }

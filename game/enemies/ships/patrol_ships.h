@@ -5,17 +5,28 @@
 
 #include "world/aobj.h"
 
-// The barrel ship, "OFCStatekLufa": shoots ahead every 16 ticks and swings its barrel round as it
-// turns.
-class OFCStatekLufa : public AObj {
+// What the barrel ship and the saucer keep.
+class Gunship : public AObj {
  public:
-  void Start() override;
-  void Update() override;
   int32_t difficulty = 0;
   int32_t energy = 0;
   int32_t speed = 0;
   int32_t animDelay = 0;
   int32_t fireCounter = 0;
+
+ protected:
+  // Sprite, facing frame, grade values, the first state.
+  void StartGunship(const char* sprite, int frameFacingLeft, int frameFacingRight);
+  // The damage step with the common ship death, then the re-entry rule.
+  void DamageAndReentry();
+};
+
+// The barrel ship, "OFCStatekLufa": shoots ahead every 16 ticks and swings its barrel round as it
+// turns.
+class OFCStatekLufa : public Gunship {
+ public:
+  void Start() override;
+  void Update() override;
 
  private:
   void Patrol();
@@ -23,15 +34,10 @@ class OFCStatekLufa : public AObj {
 };
 
 // The saucer, "OOCStatekUfo": spins all the time, shoots ahead every 16 ticks, turns at once.
-class OOCStatekUfo : public AObj {
+class OOCStatekUfo : public Gunship {
  public:
   void Start() override;
   void Update() override;
-  int32_t difficulty = 0;
-  int32_t energy = 0;
-  int32_t speed = 0;
-  int32_t animDelay = 0;
-  int32_t fireCounter = 0;
 
  private:
   void Patrol();
@@ -187,4 +193,5 @@ class OFCStatekPila : public AObj {
   void TriggerLunge();
   void LungeAcross();
   void LungeAlong();
+  void LungeBack(int32_t& position, int32_t start, float outward);
 };

@@ -61,8 +61,7 @@ void RepairerShip::DashAndMove(const char* sound) {
 }
 
 void RepairerShip::EndTurn() {
-  FlipFacing(this);
-  SetState(obj, kEnemyActive);
+  TurnAround(this);
   dash = kSlowingDown;
 }
 

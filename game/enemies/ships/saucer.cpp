@@ -5,33 +5,16 @@
 #include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 
-void OOCStatekUfo::Start() {
-  SetSprite(obj, "sprStatekUfo");
-  fireCounter = 0;
-  SetFrame(obj, obj->drawFlags == kFacingRight ? 10 : 0);
-  difficulty = obj->state;
-  ShipGrade grade = GunshipGradeOf(difficulty);
-  speed = grade.speed;
-  energy = grade.energy;
-  animDelay = grade.animDelay;
-  SetState(obj, kEnemyActive);
-}
+void OOCStatekUfo::Start() { StartGunship("sprStatekUfo", 0, 10); }
 
 void OOCStatekUfo::Update() {
   AnimLoop(obj, animDelay);
   switch (obj->state) {
     case kEnemyActive: Patrol(); break;
-    case kEnemyTurning:
-      FlipFacing(this);
-      SetState(obj, kEnemyActive);
-      break;
+    case kEnemyTurning: TurnAround(this); break;
     case kEnemyDying: DyingStep(this); break;
   }
-  if (TakeHits(*obj, energy)) {
-    ShipDeath(this);
-    energy = 0;
-  }
-  ReentryRemoval(this);
+  DamageAndReentry();
 }
 
 void OOCStatekUfo::Patrol() {

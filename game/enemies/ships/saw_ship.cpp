@@ -68,10 +68,7 @@ void OFCStatekPila::Update() {
   PlaySoundLoop(kWhine);
   switch (obj->state) {
     case kEnemyActive: Active(); break;
-    case kEnemyTurning:
-      FlipFacing(this);
-      SetState(obj, kEnemyActive);
-      break;
+    case kEnemyTurning: TurnAround(this); break;
     case kEnemyDying: DyingStep(this, WreckFall::Dropping); break;
   }
   if (TakeHits(*obj, energy)) {
@@ -127,13 +124,7 @@ void OFCStatekPila::LungeAcross() {
     if (deepEnough) lungePhase = kLungeBack;
     return;
   }
-  lungeSpeed = std::max(lungeSpeed * kLungeReturnSlowDown, static_cast<float>(speed));
-  obj->y = MovedBy(obj->y, -sign * lungeSpeed);
-  bool home = lungeDir == kLungeDownOrLeft ? obj->y < startY : obj->y > startY;
-  if (home) {
-    obj->y = startY;
-    lungeDir = kNoLunge;
-  }
+  LungeBack(obj->y, startY, sign);
 }
 
 // Left or right from a vertical patrol: a fast jab that slows on the way out and back.
@@ -146,11 +137,16 @@ void OFCStatekPila::LungeAlong() {
     if (deepEnough) lungePhase = kLungeBack;
     return;
   }
+  LungeBack(obj->x, startX, sign);
+}
+
+// The way back to where the lunge began, slowing by 2 % a tick but never below the patrol speed.
+void OFCStatekPila::LungeBack(int32_t& position, int32_t start, float outward) {
   lungeSpeed = std::max(lungeSpeed * kLungeReturnSlowDown, static_cast<float>(speed));
-  obj->x = MovedBy(obj->x, -sign * lungeSpeed);
-  bool home = lungeDir == kLungeUpOrRight ? obj->x < startX : obj->x > startX;
+  position = MovedBy(position, -outward * lungeSpeed);
+  bool home = outward > 0 ? position < start : position > start;
   if (home) {
-    obj->x = startX;
+    position = start;
     lungeDir = kNoLunge;
   }
 }

@@ -1,18 +1,11 @@
-// What the patrol ships share: their grades, the barrel ship's and saucer's shot ahead, and the
-// silence after the last of a whirring kind.
+// What the patrol ships share: their grades, the end of a turn, the silence after the last of a
+// whirring kind, and where the player is.
 #include "enemies/ships/ship_rules.h"
 
 #include "enemies/enemy_rules.h"
-#include "enemies/firing.h"
 #include "enemies/patrol.h"
+#include "world/animation.h"
 #include "world/sound_registry.h"
-
-namespace {
-
-constexpr int kTicksBetweenShots = 15;
-constexpr int kShotSpeed = 7;
-
-}  // namespace
 
 ShipGrade GunshipGradeOf(int difficulty) {
   return ByGrade<ShipGrade>(difficulty, {2, 4, 1}, {2, 6, 1}, {3, 8, -2}, {6, 10, -3});
@@ -34,23 +27,9 @@ ShipGrade SawShipGradeOf(int difficulty) {
   return ByGrade<ShipGrade>(difficulty, {2, 4, 0}, {2, 6, 0}, {3, 8, 0}, {3, 8, 0});
 }
 
-void FireAhead(AObj* self, int dx, int dy) {
-  const Obj& obj = *self->obj;
-  bool right = obj.drawFlags == kFacingRight;
-  Shot shot;
-  shot.tag = "OFCPociskLufa";
-  shot.sprite = "sprPociskDzialko";
-  shot.x = right ? obj.x + dx : obj.x - dx;
-  shot.y = obj.y + dy;
-  shot.angle = right ? 0 : 180;
-  shot.speed = kShotSpeed;
-  Fire(shot);
-}
-
-void FireAheadEvery16(AObj* self, int32_t& fireCounter, int dx, int dy) {
-  if (++fireCounter <= kTicksBetweenShots) return;
-  FireAhead(self, dx, dy);
-  fireCounter = 0;
+void TurnAround(AObj* self) {
+  FlipFacing(self);
+  SetState(self->obj, kEnemyActive);
 }
 
 void StopLoopWhenRemoved(const AObj* self, const char* sound) {

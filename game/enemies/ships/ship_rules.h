@@ -28,6 +28,9 @@ void FireAhead(AObj* self, int dx, int dy);
 // Counts the ticks between shots; fires ahead when more than 15 have passed.
 void FireAheadEvery16(AObj* self, int32_t& fireCounter, int dx, int dy);
 
+// The end of a turn: the other facing, and active again.
+void TurnAround(AObj* self);
+
 // The end of a ship's Update for ships with a looping machine sound: stops the sound when the ship
 // was removed in this tick (by its dying state or by the re-entry rule). Every ship of the class
 // shares the sound, so the first one gone silences them all until another plays it again.

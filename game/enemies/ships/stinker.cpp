@@ -5,6 +5,7 @@
 #include "enemies/firing.h"
 #include "enemies/patrol.h"
 #include "enemies/ships/patrol_ships.h"
+#include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 #include "world/collision_map.h"
 #include "world/game_world.h"
@@ -42,10 +43,7 @@ void OFCStatekSmierdziel::Start() {
 void OFCStatekSmierdziel::Update() {
   switch (obj->state) {
     case kEnemyActive: Patrol(); break;
-    case kEnemyTurning:
-      FlipFacing(this);
-      SetState(obj, kEnemyActive);
-      break;
+    case kEnemyTurning: TurnAround(this); break;
     case kStateBombing: Bomb(); break;
     case kStateCharging: Charge(); break;
     case kEnemyDying:

@@ -3,6 +3,7 @@
 #include "enemies/enemy_rules.h"
 #include "enemies/patrol.h"
 #include "enemies/ships/patrol_ships.h"
+#include "enemies/ships/ship_rules.h"
 #include "world/animation.h"
 
 bool TurningShip::TakeHitsAndTurn(bool eligible) {
@@ -13,7 +14,4 @@ bool TurningShip::TakeHitsAndTurn(bool eligible) {
   return false;
 }
 
-void TurningShip::EndTurn() {
-  FlipFacing(this);
-  SetState(obj, kEnemyActive);
-}
+void TurningShip::EndTurn() { TurnAround(this); }

@@ -129,7 +129,9 @@ TEST_F(PatrolShips, DieWithTheirBurstWreckPieceDropAndFall) {
     int platesBefore = CountDebris("sprPOdl1") + CountDebris("sprPOdl2") + CountDebris("sprPOdl3");
     AObj* ship = Enemy<AObj>(row.tag, 160, 100, 0, kFacingLeft, row.p4);
     Tick();
-    if (row.loop != nullptr) EXPECT_TRUE(IsPlaying(row.loop));
+    if (row.loop != nullptr) {
+      EXPECT_TRUE(IsPlaying(row.loop));
+    }
     ship->obj->hitState = 40;
     Tick();
     ASSERT_EQ(ship->obj->state, kEnemyDying);
@@ -143,7 +145,9 @@ TEST_F(PatrolShips, DieWithTheirBurstWreckPieceDropAndFall) {
     } else {
       EXPECT_EQ(Living<OCEffWybuch>().size(), 4u);
     }
-    if (row.wreckPiece != nullptr) EXPECT_EQ(CountDebris(row.wreckPiece), 1);
+    if (row.wreckPiece != nullptr) {
+      EXPECT_EQ(CountDebris(row.wreckPiece), 1);
+    }
     ship->obj->hitState = 9;
     int y = ship->obj->y;
     Tick();
@@ -153,7 +157,9 @@ TEST_F(PatrolShips, DieWithTheirBurstWreckPieceDropAndFall) {
     EXPECT_EQ(ship->alive, 0);
     EXPECT_GT(ticks, 0) << "it stays while the explosion is young";
     EXPECT_FALSE(ship->obj->InUse());
-    if (row.loop != nullptr) EXPECT_FALSE(IsPlaying(row.loop)) << "its machine stops with it";
+    if (row.loop != nullptr) {
+      EXPECT_FALSE(IsPlaying(row.loop)) << "its machine stops with it";
+    }
     Tick(40);  // the explosion, debris and pick-up play out or stay harmlessly
     for (OCUpgrade* pickup : Living<OCUpgrade>()) Discard(pickup);
   }
@@ -210,8 +216,11 @@ TEST_F(PatrolShips, TurnAtTheLimitsAndBeforeRock) {
       return ship->obj->drawFlags != row.facing;
     });
     EXPECT_LT(ticks, 200) << "it turned";
-    if (wall != nullptr) EXPECT_GE(nearest, kPatrolLookAhead + 10 - 3) << "it turned 35 pixels before the rock's face";
-    else EXPECT_GE(nearest, -3) << "it turned at the limit";
+    if (wall != nullptr) {
+      EXPECT_GE(nearest, kPatrolLookAhead + 10 - 3) << "it turned 35 pixels before the rock's face";
+    } else {
+      EXPECT_GE(nearest, -3) << "it turned at the limit";
+    }
     Discard(ship);
     if (wall != nullptr) KillObj(wall);
   }

@@ -228,14 +228,19 @@ Model stinker(float phase, float hatch) {
   return m;
 }
 
+// The stinker rides 6 px above its hot-spot: its bomb falls from 18 below the hot-spot and its
+// first step must clear the stinker's own shape in the collision map, which the view's offset can
+// paint up to 10 px lower than it is drawn.
+constexpr float kStinkerLift = -6;
+
 SpriteDef makeSmierdziel(Output&) {
   SpriteDef s("sprStatekSmierdziel", "ships");
-  s.note("0..19 flight ping-pong (9 is where bomb runs start)");
-  for (int k = 0; k < 20; ++k) s.frames.push_back(sideFrame(stinker(k / 20.0f, 0), std::sin(k * kPi / 10) * 3, 0));
+  s.note("0..19 flight ping-pong (9 is where bomb runs start); the body sits 6 px above the hot-spot");
+  for (int k = 0; k < 20; ++k) s.frames.push_back(sideFrame(stinker(k / 20.0f, 0), std::sin(k * kPi / 10) * 3, kStinkerLift));
   s.note("20..31 the hatch opens (the bomb falls at 31), 32..35 it closes again before returning to 9");
   for (int k = 20; k < 36; ++k) {
     float hatch = k <= 31 ? (k - 19) / 12.0f : (36 - k) / 5.0f;
-    s.frames.push_back(sideFrame(stinker(0.45f, hatch)));
+    s.frames.push_back(sideFrame(stinker(0.45f, hatch), 0, kStinkerLift));
   }
   return s;
 }

@@ -234,10 +234,11 @@ Image foliage(int w, int h, uint64_t seed, float density, bool hangsDown) {
 
 SpriteDef makeLianaTlo(Output& out) {
   SpriteDef s("sprScianaLianaTlo", "barriers");
-  s.note("dark foliage behind the liana wall (plane 1), placed at (x - 5, -10); 44 x 225");
-  Image img = foliage(44, 225, out.rng("lianaTlo").next(), 0.9f, false);
+  s.note("dark, sparse foliage behind the liana wall (plane 1), placed at (x - 5, -10); 44 x 225. Dark enough "
+         "that a segment cut open reads as a gap");
+  Image img = foliage(44, 225, out.rng("lianaTlo").next(), 0.45f, false);
   for (auto& p : img.cells())
-    if (p) p = shifted(p, -3);
+    if (p) p = shifted(p, -6);
   s.add(img, 17, 0);
   return s;
 }

@@ -203,7 +203,7 @@ void FrontEnd::DrawInGameOptions(Screen* screen) {
   if (frontEndValues.exitAsk != 0) DrawExitQuestion(screen);
   if (!controlsRequested_) DrawPointer(screen);
   int command = frontEndValues.command;
-  if (command == 0) return;
+  if (command == 0 || command == kCommandQuit) return;
   frontEndValues.command = 0;
   if (command == 2) {
     sub = kSubSaveList;

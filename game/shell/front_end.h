@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Sprite;
+enum class MenuAction : int;
 struct LevelList;
 struct Screen;
 
@@ -74,7 +75,9 @@ class FrontEnd {
   // The frame over the story, closing and credits screens, with its blinking diode.
   void DrawStoryFrame(Screen* screen);
   void DrawHighlight(Screen* screen, int x, int y);
-  // The load and save lists: the slots' texts over "sprMenuLoad" with the icon of the list.
+  // The load and save lists (menu_title.cpp): the three slots and "optionsReturn", moved through
+  // like any list, drawn over "sprMenuLoad" with the list's icon.
+  MenuAction NavigateSlotList(int32_t& selected);
   void DrawSlotList(Screen* screen, int iconFrame, int32_t selected);
   // Starts level `index` when its level file exists; otherwise asks whether to quit.
   bool StartLevelAt(int index);

@@ -34,7 +34,7 @@ bool MenuClick();   // the left mouse button
 // when the pointer is outside `area`.
 int PointedItem(const MenuArea& area, int firstY, int lineHeight);
 
-enum class MenuAction { None, Accept, Back };
+enum class MenuAction : int { None, Accept, Back };
 // Moves `selected` (wrapping, with "sMenu_Select") and reports an accepted item (with
 // "sMenu_accept": the keys, or a click on an item) or the back key. `pointed` is the item under
 // the pointer (-1 none); it takes the selection when the pointer moved.

@@ -30,8 +30,6 @@ constexpr const char* kMissionKeys[] = {"optionsMission_RESTART", "optionsMissio
 constexpr int kOptionsTop = 56;
 constexpr int kInGameTop = 31;
 constexpr int kOptionsLine = 25;
-constexpr int kSlotTop = 30;
-constexpr int kSlotHeight = 28;
 constexpr int kVolumeStep = 10;
 
 MenuArea OptionsArea() { return {-1, 52, 160, 66 + kOptionsLine * frontEndValues.itemCount}; }
@@ -175,11 +173,7 @@ void FrontEnd::TickMissionList() {
 }
 
 void FrontEnd::TickSaveList() {
-  ClearItems();
-  for (int slot = 0; slot < kSaveSlots; ++slot) AddItemText(SlotCaption(slot).c_str());
-  AddItem("optionsReturn");
-  MenuArea area{51, 26, 199, 40 + kSlotHeight * frontEndValues.itemCount};
-  MenuAction action = NavigateList(optionsMenu->selected, PointedItem(area, kSlotTop, kSlotHeight));
+  MenuAction action = NavigateSlotList(optionsMenu->selected);
   if (action == MenuAction::Back || (action == MenuAction::Accept && optionsMenu->selected >= kSaveSlots)) {
     LeaveList();
     return;

@@ -117,12 +117,16 @@ void FrontEnd::AcceptMainItem(int item) {
   }
 }
 
-void FrontEnd::TickLoadList() {
+MenuAction FrontEnd::NavigateSlotList(int32_t& selected) {
   ClearItems();
   for (int slot = 0; slot < kSaveSlots; ++slot) AddItemText(SlotCaption(slot).c_str());
   AddItem("optionsReturn");
   MenuArea area{51, 26, 199, 40 + kSlotHeight * frontEndValues.itemCount};
-  MenuAction action = NavigateList(levels->selected, PointedItem(area, kSlotTop, kSlotHeight));
+  return NavigateList(selected, PointedItem(area, kSlotTop, kSlotHeight));
+}
+
+void FrontEnd::TickLoadList() {
+  MenuAction action = NavigateSlotList(levels->selected);
   bool leave = action == MenuAction::Back || (action == MenuAction::Accept && levels->selected >= kSaveSlots);
   if (leave) {
     pendingRelease = 3;

@@ -292,7 +292,7 @@ SpriteDef makeCreditsTxs(Output&) {
       {"", "Project www.freetype.org"},
       {"", "DejaVu: (c) Bitstream"},
       {"NARZĘDZIA", "GCC CMake Ninja ccache"},
-      {"", "GoogleTest Google Benchmark"},
+      {"", "GoogleTest Benchmark"},
       {"LICENCJE", "docs/credits.md"},
   };
   Image img(150, 335);

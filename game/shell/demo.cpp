@@ -52,8 +52,8 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& error) {
     return false;
   }
   long long level = 0, seed = 0;
-  if (!ReadNumberLine(in, "level", level) || level < 1 || level > 26) {
-    error = "line 2: expected \"level N\" with N from 1 to 26";
+  if (!ReadNumberLine(in, "level", level) || level < 0 || level > 26) {
+    error = "line 2: expected \"level N\" with N from 0 (the title) to 26";
     return false;
   }
   if (!ReadNumberLine(in, "seed", seed) || seed < 0 || seed > 0xFFFFFFFFLL) {

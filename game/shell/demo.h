@@ -2,7 +2,7 @@
 // Recorded demos: the level, the random seed and, for every logic tick, the frames drawn before
 // it and the input events that reached the game before it. Stored as text (extension .demo):
 //   HALVARD-DEMO 1
-//   level <number>
+//   level <number>              0: the run starts at the title
 //   seed <number>
 //   t <frames> [<event> ...]     one line per tick, in order
 // Events are the window's input words (keys, mouse buttons, mouse motion).
@@ -17,7 +17,7 @@ struct DemoTick {
 };
 
 struct Demo {
-  int level = 1;
+  int level = 1;  // 1-based; 0 for a run that starts at the title
   uint32_t seed = 0;
   std::vector<DemoTick> ticks;
   bool operator==(const Demo&) const = default;

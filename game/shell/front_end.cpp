@@ -1,16 +1,17 @@
 #include "shell/front_end.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "murrel/file.h"
 #include "murrel/input.h"
 #include "pendra/cd.h"
 #include "pendra/screen.h"
-#include "pendra/sound.h"
 #include "pendra/sprite.h"
 #include "pendra/video.h"
 #include "quillon/reg_data.h"
 #include "shell/front_end_values.h"
+#include "shell/game_app.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
 #include "talvek/core.h"
@@ -18,7 +19,9 @@
 #include "world/ambient.h"
 #include "world/game_world.h"
 #include "world/level_list.h"
+#include "world/message_list.h"
 #include "world/sound_registry.h"
+#include "world/sprite_registry.h"
 #include "world/world_resources.h"
 
 FrontEnd* theFrontEnd = nullptr;
@@ -27,25 +30,11 @@ FrontEndHooks frontEndHooks;
 
 namespace {
 
-// Key codes of the play state.
-constexpr int kKeyHelp = 1;
-constexpr int kKeyBriefing = 2;
-constexpr int kKeyMusic = 4;
-constexpr int kKeyLowDetail = 5;
-constexpr int kKeySync = 6;
-constexpr int kKeyPause = 0x8D;
-// The developer's chord that completes a level: W and I held, N struck.
-constexpr int kChordHeld1 = 0x77;
-constexpr int kChordHeld2 = 0x69;
-constexpr int kChordStruck = 0x6E;
-
 Sprite* LoadStandalone(const char* name) {
   Sprite* sprite = new Sprite;
   sprite->load(name);
   return sprite;
 }
-
-void ApplySoundVolume() { Sounds::set_sound_volume(settings.soundVolume * 65535 / 100); }
 
 }  // namespace
 
@@ -75,7 +64,15 @@ void FrontEnd::Tick() {
   switch (state) {
     case kStateLoading: TickLoading(); break;
     case kStateResources: TickResources(); break;
+    case kStateTitle: TickTitle(); break;
+    case kStateMainMenu: TickMainMenu(); break;
+    case kStateOptions: TickOptions(); break;
+    case kStateStory: TickStory(); break;
+    case kStateClosing: TickClosing(); break;
     case kStatePlaying: TickPlaying(); break;
+    case kStateHelp: TickHelp(); break;
+    case kStateBriefing: TickBriefing(); break;
+    case kStateInGameOptions: TickInGameOptions(); break;
     default: break;
   }
   lastMouseX_ = frontEndValues.mouseX;
@@ -95,10 +92,18 @@ void FrontEnd::TickResources() {
   levels = new LevelList;
   optionsMenu = new LevelList;
   LoadLevels(*levels);
-  levels->selected = optionsMenu->selected = 0;
-  levels->subState = optionsMenu->subState = -1;
+  ResetMenus();
   LoadSettings();
   resourcesLoaded_ = true;
+}
+
+void FrontEnd::ResetMenus() {
+  levels->selected = optionsMenu->selected = 0;
+  levels->subState = optionsMenu->subState = kSubList;
+}
+
+void FrontEnd::StepMessageWindow() {
+  if (theWorld->messageWindow != nullptr) theWorld->messageWindow->Update();
 }
 
 bool FrontEnd::StartLevelAt(int index) {
@@ -114,119 +119,122 @@ bool FrontEnd::StartLevelAt(int index) {
     theWorld->messageWindow->ambient->init(levels->levels[index].ambient);
   if (frontEndHooks.startLevel != nullptr) frontEndHooks.startLevel(dir, index);
   state = kStatePlaying;
-  if (settings.lowDetail != 0) frontEndValues.lowDetailLater = 1;
   return true;
 }
 
-void FrontEnd::TickPlaying() {
-  frontEndValues.command = 0;
-  if (Kbd::struck(kKeyPause)) {
-    frontEndValues.paused ^= 1;
-    if (theWorld->messageWindow != nullptr) theWorld->messageWindow->ShowStatus(kStatusPause, frontEndValues.paused);
-  }
-  if (frontEndValues.paused != 0) {
-    theWorld->shake = 0;
-    return;
-  }
-  theWorld->Frame();
-  PlayKeys();
+void FrontEnd::PlayTrackOfList(int track) {
+  if (levels != nullptr) PlayTrack(*levels, track);
 }
 
-void FrontEnd::PlayKeys() {
+void FrontEnd::PlayMenuTrack() {
+  if (levels != nullptr) PlayTrackOfList(levels->menuTrack);
+}
+
+// The level is left for the main menu: everything of the level goes, the menus start afresh.
+void FrontEnd::BackToMainMenu() {
+  state = kStateMainMenu;
+  theWorld->Clear(kClearLevel);
+  ResetMenus();
+  outcome = kOutcomeNone;
+  frontEndValues.levelIndex = 0;
   MessageWindow* window = theWorld->messageWindow;
-  if (Kbd::struck(kKeyLowDetail)) {
-    settings.lowDetail ^= 1;
-    Video::set_low_detail_level(settings.lowDetail);
-  }
-  if (Kbd::struck(kKeySync)) {
-    Video::set_synchronized(!Video::synchronized);
-    if (window != nullptr) window->ShowStatus(kStatusSync, Video::synchronized);
-  }
-  if (Kbd::struck(kKeyMusic)) ToggleMusic();
-  if (frontEndValues.musicOff != 0) {
-    // The silence holds until the volume is raised some other way.
-    if (settings.soundVolume == 0) {
-      Sounds::stop_all();
-      Sounds::set_sound_volume(0);
-      Sounds::set_music_volume(0);
-    } else {
-      frontEndValues.musicOff = 0;
-    }
-  }
-  if (Kbd::is(kChordHeld1) && Kbd::is(kChordHeld2) && Kbd::struck(kChordStruck)) outcome = kOutcomeCompleted;
-}
-
-void FrontEnd::ToggleMusic() {
-  frontEndValues.musicOff ^= 1;
-  if (theWorld->messageWindow != nullptr) theWorld->messageWindow->ShowStatus(kStatusMusic, frontEndValues.musicOff);
-  if (frontEndValues.musicOff != 0) {
-    frontEndValues.savedVolume = settings.soundVolume;
-    settings.soundVolume = 0;
-    Sounds::stop_all();
-    Sounds::set_sound_volume(0);
-    Sounds::set_music_volume(0);
-    CD::stop();
-    return;
-  }
-  settings.soundVolume = frontEndValues.savedVolume;
-  ApplySoundVolume();
-  Sounds::set_music_volume(65535);
-  CD::init();
-  int index = theWorld->levelIndex;
-  if (index >= 0 && index <= levels->lastLevel) PlayTrack(*levels, levels->levels[index].track);
+  if (window != nullptr && window->ambient != nullptr) window->ambient->init(kMenuAmbientSet);
+  if (window != nullptr) window->Reset();
+  pendingRelease = 2;
+  Video::set_low_detail_level(0);
+  theWorld->playerShip = nullptr;
+  StopLoopingSounds();
 }
 
 void FrontEnd::HandleOutcome() {
-  if (outcome == kOutcomeNone) return;
-  int result = outcome;
-  outcome = kOutcomeNone;
-  StopLoopingSounds();
-  theWorld->Clear(kClearLevel);
-  if (theWorld->messageWindow != nullptr) theWorld->messageWindow->Reset();
-  if (result != kOutcomeCompleted) {
-    // Abandoned: the main menu is not there yet.
-    plat::sdl::PostQuitMessage(0);
+  if (outcome == kOutcomeAbandoned) {
+    BackToMainMenu();
     return;
   }
+  if (outcome != kOutcomeCompleted) return;
+  StopLoopingSounds();
+  theWorld->Clear(kClearLevel);
+  ResetMenus();
+  outcome = kOutcomeNone;
   ++frontEndValues.levelIndex;
+  if (theWorld->messageWindow != nullptr) theWorld->messageWindow->Reset();
   if (frontEndValues.levelIndex > levels->lastLevel) {
-    // Past the last level: the closing text is not there yet.
-    plat::sdl::PostQuitMessage(0);
+    theWorld->playerShip = nullptr;
+    state = kStateClosing;
+    levels->subState = kSubList;
     return;
   }
   if (StartLevelAt(frontEndValues.levelIndex)) Video::set_low_detail_level(settings.lowDetail);
 }
 
-void FrontEnd::DrawBackground(Screen* screen) {
+void FrontEnd::DrawBlack(Screen* screen) {
   if (blackSprite_ != nullptr) screen->draw(0, 0, blackSprite_, 0, 0, 0);
+}
+
+void FrontEnd::DrawSprite(Screen* screen, const char* name, int x, int y, int frame) {
+  screen->draw(x, y, theWorld->sprites[SpriteId(name)], frame, 0, 0);
+}
+
+void FrontEnd::DrawHighlight(Screen* screen, int x, int y) {
+  const Sprite* bar = theWorld->sprites[SpriteId("sprMenuCzerw")];
+  int frames = bar != nullptr ? bar->frame_count() : 0;
+  screen->draw(x, y, bar, highlightCounter_ / 2, 0, 0);
+  // The bar glows through its frames but the last two.
+  if (++highlightCounter_ / 2 >= std::max(1, frames - 2)) highlightCounter_ = 0;
+}
+
+void FrontEnd::DrawPointer(Screen* screen) {
+  const Sprite* pointer = theWorld->sprites[SpriteId("sprKursor")];
+  int frames = pointer != nullptr ? pointer->frame_count() : 0;
+  screen->draw(frontEndValues.mouseX, frontEndValues.mouseY, pointer, pointerFrame_, 0, 0);
+  if (++pointerFrame_ >= frames) pointerFrame_ = 0;
+}
+
+void FrontEnd::DrawStoryFrame(Screen* screen) {
+  DrawSprite(screen, "sprMenuHistorya", 0, 0);
+  const Sprite* diode = theWorld->sprites[SpriteId("sprMenuDioda")];
+  screen->draw(0, 0, diode, diodeFrames_ / 3, 0, 0);
+  if (++diodeFrames_ / 3 >= (diode != nullptr ? diode->frame_count() : 1)) diodeFrames_ = 0;
 }
 
 void FrontEnd::Draw(Screen* screen) {
   switch (state) {
     case kStateLoading:
       if (blackSprite_ == nullptr) return;
-      DrawBackground(screen);
+      DrawBlack(screen);
       screen->draw(220, 200, loadingSprite_, 0, 0, 0);
       state = kStateResources;
       return;
     case kStateResources:
-      DrawBackground(screen);
+      DrawBlack(screen);
       if (!resourcesLoaded_) return;
-      // Until the menus exist the loading ends in play of the chosen level.
-      state = kStateNoLevel;
-      StartLevelAt(frontEndValues.levelIndex);
+      state = kStateTitle;
+      if (warpLevel >= 0) {
+        // Straight into the chosen level; the menus follow when it is left.
+        frontEndValues.levelIndex = warpLevel;
+        state = kStateMainMenu;
+        if (StartLevelAt(warpLevel) && settings.lowDetail != 0) frontEndValues.lowDetailLater = 1;
+      }
       return;
-    case kStatePlaying:
-      if (frontEndValues.lowDetailLater == 1) {
-        frontEndValues.lowDetailLater = 2;
-      } else if (frontEndValues.lowDetailLater == 2) {
-        frontEndValues.lowDetailLater = 0;
-        Video::set_low_detail_level(settings.lowDetail);
+    case kStateTitle: DrawTitle(screen); return;
+    case kStateMainMenu: DrawMainMenu(screen); return;
+    case kStateOptions: DrawOptions(screen); return;
+    case kStateStory: DrawStory(screen); return;
+    case kStateClosing: DrawClosing(screen); return;
+    case kStatePlaying: DrawPlaying(screen); return;
+    case kStateHelp:
+      theWorld->Draw(screen);
+      DrawSprite(screen, "sprMenuHelp", 0, 0);
+      return;
+    case kStateBriefing:
+      if (theWorld->messageWindow != nullptr) {
+        char key[32];
+        std::snprintf(key, sizeof key, "briefing%d", frontEndValues.levelIndex);
+        theWorld->messageWindow->Show(MessageText(key), kWindowBriefing);
       }
       theWorld->Draw(screen);
       return;
-    default:
-      DrawBackground(screen);
-      return;
+    case kStateInGameOptions: DrawInGameOptions(screen); return;
+    default: DrawBlack(screen); return;
   }
 }

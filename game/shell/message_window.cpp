@@ -90,7 +90,7 @@ void MessageWindow::Start() {
   for (Obj*& icon : icons) icon = NewHeapObj();
   for (StatusRecord& record : status) record = StatusRecord{};
   ambient = new Ambient;
-  ambient->init("music");
+  ambient->init(kMenuAmbientSet);
   store = TextStore{};
   line = 0;
   lineTicks = -1;

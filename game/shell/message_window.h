@@ -28,6 +28,10 @@ constexpr int kStatusMusic = 2;  // on: the music is off
 constexpr int kStatusSync = 3;   // on: synchronised display
 constexpr int kStatusToggle = 999;
 
+// The menus' ambient set. It lives beside the levels' sets: the name "music" alone is the folder
+// of the music tracks.
+constexpr const char* kMenuAmbientSet = "ambient/music";
+
 constexpr int kWindowLines = 26;
 constexpr int kWindowLineChars = 449;
 constexpr int kWindowTextChars = 9999;

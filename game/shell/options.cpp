@@ -87,7 +87,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 
 std::string OptionsHelp() {
   return "Usage: halvard [options]\n"
-         "  --warp N           start level N (1-based) when loading ends; default 1\n"
+         "  --warp N           start level N (1-based) when loading ends, skipping the title and\n"
+         "                     the menus\n"
          "  --seed N           seed the random generator with N instead of the clock\n"
          "  --data DIR         read the game's data from DIR\n"
          "  --record FILE      record the level, the seed and every tick's input to FILE (.demo)\n"

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct Options {
-  int warp = 1;  // the level played when the loading ends (1-based)
+  int warp = 0;  // the level played when the loading ends (1-based); 0: the title and the menus
   bool seedGiven = false;
   uint32_t seed = 0;
   std::string dataFolder;

@@ -10,6 +10,7 @@
 #include "pendra/screen.h"
 #include "pendra/video.h"
 #include "shell/demo_session.h"
+#include "shell/front_end.h"
 #include "shell/front_end_values.h"
 #include "shell/game_app.h"
 #include "talvek/core.h"
@@ -210,10 +211,13 @@ bool StartUp(const Options& options) {
   ClearScreenOnce();
   plat::sdl::ShowCursor(false);
   uint32_t seed = SeedFor(options, playing ? &demo : nullptr);
+  // Level 0 is the title; a level number goes straight into that level.
   int level = playing ? demo.level : options.warp;
-  frontEndValues.levelIndex = level - 1;
+  frontEndValues = FrontEndValues{};
+  frontEndValues.levelIndex = level > 0 ? level - 1 : 0;
   theApp = new GameApp;
   theApp->Init(seed);
+  theFrontEnd->warpLevel = level - 1;
   if (playing) {
     run.demo.StartPlayback(std::move(demo), !options.timeDemoFile.empty());
     run.playbackStart = plat::sys::PerformanceCounter();

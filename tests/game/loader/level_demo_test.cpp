@@ -118,6 +118,7 @@ TEST_F(LevelDemo, TheSaveItMarkerMakesARunWriteANewLevelFile) {
     options.headless = true;
     options.seedGiven = true;
     options.seed = 5;
+    options.warp = 1;  // straight into the first level, as the menus' new game leads
     options.screenshotAt = 6;  // the level has started by then
     Eem::set_step_mode(true);
     testing::internal::CaptureStdout();

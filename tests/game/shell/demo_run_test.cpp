@@ -38,6 +38,7 @@ TEST_F(DemoRun, ARecordedRunPlaysBackToItsEndAndTheTimedemoPrintsItsFigures) {
   record.seedGiven = true;
   record.seed = 77;
   record.recordFile = "run.demo";
+  record.warp = 1;
   record.screenshotAt = 30;
   EXPECT_EQ(Run(record), 0);
   Demo demo;

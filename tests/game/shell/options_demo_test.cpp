@@ -15,7 +15,7 @@ Options Parse(std::vector<std::string> arguments) {
 
 TEST(Options, DefaultsKeepTheOrdinaryGame) {
   Options options = Parse({});
-  EXPECT_EQ(options.warp, 1);
+  EXPECT_EQ(options.warp, 0) << "the title, not a level";
   EXPECT_FALSE(options.seedGiven);
   EXPECT_FALSE(options.headless);
   EXPECT_EQ(options.screenshotAt, -1);
@@ -83,7 +83,7 @@ TEST_P(BadDemos, AreRefusedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadDemos,
                          testing::Values(BadDemo{"", "line 1"}, BadDemo{"HALVARD-DEMO 2\n", "line 1"},
-                                         BadDemo{"HALVARD-DEMO 1\nlevel 0\nseed 1\n", "line 2"},
+                                         BadDemo{"HALVARD-DEMO 1\nlevel 27\nseed 1\n", "line 2"},
                                          BadDemo{"HALVARD-DEMO 1\nlevel 1\nseed x\n", "line 3"},
                                          BadDemo{"HALVARD-DEMO 1\nlevel 1\nseed 1\nt 1\nt -2\n", "line 5"},
                                          BadDemo{"HALVARD-DEMO 1\nlevel 1\nseed 1\nx 1\n", "line 4"}));

@@ -44,6 +44,7 @@ struct FontCase {
   int cellHeight;
   std::string required;
   bool polish;
+  int originY;  // the pen line: 0 the top row, 7 the typed texts' bottom row, -7 above the menu texts
 };
 
 std::string textCharacters() {
@@ -54,10 +55,10 @@ std::string textCharacters() {
 }
 
 const FontCase kFonts[] = {
-    {"fontsNum", "SprFontsNUM", 7, "0123456789 ", false},
-    {"fontsMNum", "SprFontsMNUM", 6, "0123456789:/ ", false},
-    {"fontsMenu", "SprFontsMenu", 13, textCharacters(), true},
-    {"fontsHistory", "SprFontsHistory", 8, textCharacters(), true},
+    {"fontsNum", "SprFontsNUM", 7, "0123456789 ", false, 0},
+    {"fontsMNum", "SprFontsMNUM", 6, "0123456789:/ ", false, -7},
+    {"fontsMenu", "SprFontsMenu", 13, textCharacters(), true, -7},
+    {"fontsHistory", "SprFontsHistory", 8, textCharacters(), true, 7},
 };
 
 class FontFile : public testing::TestWithParam<FontCase> {};
@@ -70,7 +71,7 @@ TEST_P(FontFile, HasAFramePerGlyphOfOneHeightAndDrawsFromThePen) {
   for (const auto& fr : f.sprite.frames) {
     EXPECT_EQ(fr.h, c.cellHeight) << c.file;
     EXPECT_EQ(fr.originX, 0);
-    EXPECT_EQ(fr.originY, 0);
+    EXPECT_EQ(fr.originY, c.originY) << c.file;
   }
   ASSERT_GE(f.space, 0);
   for (int r = 0; r < f.sprite.frames[f.space].h; ++r)

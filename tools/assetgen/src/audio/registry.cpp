@@ -22,7 +22,7 @@ void writeSound(Output& out, const SoundSpec& sound) {
 }  // namespace
 
 void addSoundJobs(JobList& jobs) {
-  for (const auto* list : {&gameSounds(), &ambientSounds()})
+  for (const auto* list : {&gameSounds(), &ambientSounds(), &menuSounds()})
     for (const SoundSpec& sound : *list) jobs.push_back({"sounds", sound.name, [&sound](Output& out) { writeSound(out, sound); }});
 }
 

@@ -17,5 +17,6 @@ struct SoundSpec {
 
 const std::vector<SoundSpec>& gameSounds();
 const std::vector<SoundSpec>& ambientSounds();
+const std::vector<SoundSpec>& menuSounds();
 
 }  // namespace assetgen

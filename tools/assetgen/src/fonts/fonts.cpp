@@ -1,5 +1,8 @@
-// The four fonts: a glyph sprite (frame k = glyph k, width = pen advance, top-left hot-spot) and a
-// font file listing each glyph's character in code page 1250.
+// The four fonts: a glyph sprite (frame k = glyph k, width = pen advance, hot-spot on the pen's
+// left edge) and a font file listing each glyph's character in code page 1250. The hot-spot's
+// height is where the game's layout puts a line of that font: the typed texts stand on their
+// line (the bottom row), the menu texts hang 7 rows below theirs so that they sit in the middle
+// of the 28-row highlight bar, and the status panel's digits hang from the top.
 #include <sstream>
 
 #include "core/jobs.h"
@@ -21,7 +24,11 @@ struct FontSpec {
   std::string file;    // font file name, e.g. "fontsHistory"
   std::string sprite;  // sprite name, e.g. "SprFontsHistory"
   std::string purpose;
+  int originY = 0;  // the hot-spot's row in the glyph cell (negative: above the cell)
 };
+
+// The pen line of the menu texts lies this far above the glyph cell.
+constexpr int kMenuTextDrop = 7;
 
 // Colours a mask into a cell: top and bottom ramp levels, optional shadow down-right.
 Image paintGlyph(const Mask& ink, int cellW, int cellH, int dx, int dy, Ramp ramp, int top, int bottom, bool shadow) {
@@ -59,7 +66,7 @@ std::string fontFile(const FontSpec& font, const std::vector<Glyph>& glyphs) {
 void writeFont(Output& out, const FontSpec& font, const std::vector<Glyph>& glyphs) {
   SpriteDef s(font.sprite, "fonts");
   s.note(font.purpose + "; frame k is the glyph of CHARS entry k in " + font.file);
-  for (const auto& g : glyphs) s.add(g.image, 0, 0);
+  for (const auto& g : glyphs) s.add(g.image, 0, font.originY);
   out.writeSprite(s);
   out.writeText("fonts/" + font.file, fontFile(font, glyphs));
   out.recordFile("fonts/" + font.file);
@@ -74,7 +81,8 @@ void makeHistory(Output& out) {
     int advance = c.codepoint == U' ' ? 3 : ink.width() + 1;
     glyphs.push_back({c, paintGlyph(ink, advance, kPixelFontRows, 0, dy, Ramp::Toxic, 14, 10, false)});
   }
-  writeFont(out, {"fontsHistory", "SprFontsHistory", "typed texts, 8 rows, 7-pixel lines; '!' is the cursor, '*' the timer separator"}, glyphs);
+  writeFont(out, {"fontsHistory", "SprFontsHistory", "typed texts, 8 rows, 7-pixel lines; '!' is the cursor, '*' the timer separator",
+                   kPixelFontRows - 1}, glyphs);
 }
 
 // Menu font: DejaVu Sans Bold, hinted to whole pixels, gold with a shadow.
@@ -110,7 +118,8 @@ void makeMenu(Output& out) {
     int dx = -m.penX, dy = (above - 1) - m.baseline + 1;
     glyphs.push_back({chars[i], paintGlyph(ink, advance, cellH, dx, dy, Ramp::Gold, 15, 8, true)});
   }
-  writeFont(out, {"fontsMenu", "SprFontsMenu", "menu captions and briefings, " + std::to_string(cellH) + " rows"}, glyphs);
+  writeFont(out, {"fontsMenu", "SprFontsMenu", "menu captions and briefings, " + std::to_string(cellH) + " rows",
+                   -kMenuTextDrop}, glyphs);
 }
 
 void makeNumbers(Output& out) {
@@ -131,7 +140,7 @@ void makeSmallNumbers(Output& out) {
                       paintGlyph(ink, ink.width() + 1, 6, 0, 0, Ramp::Metal, 15, 11, false)});
   }
   glyphs.push_back({{U' ', ' '}, Image(2, 6)});
-  writeFont(out, {"fontsMNum", "SprFontsMNUM", "save-slot times and dates, 6 rows"}, glyphs);
+  writeFont(out, {"fontsMNum", "SprFontsMNUM", "save-slot times and dates, 6 rows", -kMenuTextDrop}, glyphs);
 }
 
 }  // namespace

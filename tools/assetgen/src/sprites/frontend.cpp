@@ -266,32 +266,45 @@ Image creditsCard(const std::string& top, const std::string& bottom) {
 SpriteDef makeCredits1(Output&) {
   SpriteDef s("sprCredits1", "frontend");
   s.note("the two credits title cards, drawn at x 85; hot-spot so that y 0 shows them in the monitor's middle");
-  s.add(creditsCard("STORM REACH", "gra zespołu z Halvard"), 0, -70);
-  s.add(creditsCard("AUTORZY", "ludzie, którzy ją zrobili"), 0, -70);
+  s.add(creditsCard("STORM REACH", "gra zespołu Storm Reach"), 0, -70);
+  s.add(creditsCard("AUTORZY", "i otwarte oprogramowanie"), 0, -70);
   return s;
 }
 
+// The team, then every open-source library and tool the game stands on, each with the notice
+// its licence asks for (the full texts are in docs/credits.md).
 SpriteDef makeCreditsTxs(Output&) {
   SpriteDef s("sprCreditsTxs", "frontend");
   s.note("the credits text, 150 x 335, scrolling up at x 85; hot-spot top-left");
   static const std::pair<const char*, const char*> lines[] = {
-      {"PROJEKT GRY", "Tomasz Wierzbicki"},   {"PROGRAMOWANIE", "Anna Kowalczyk"},
-      {"", "Paweł Domański"},                {"GRAFIKA", "Joanna Lis"},
-      {"", "Michał Zawada"},                 {"MUZYKA", "Karol Sadowski"},
-      {"EFEKTY DŹWIĘKOWE", "Ewa Nowicka"},   {"POZIOMY", "Rafał Cieślak"},
-      {"", "Marta Górecka"},                 {"TESTY", "Zespół testowy"},
-      {"PRODUCENT", "Halvard Interactive"},  {"PODZIĘKOWANIA", "Wszystkim graczom"},
+      {"GRA", "Zespół Storm Reach"},
+      {"", "kod grafika dźwięk muzyka"},
+      {"BIBLIOTEKI", "SDL2 SDL2_mixer: zlib"},
+      {"", "zlib: (c) Gailly i Adler"},
+      {"", "libdeflate: MIT"},
+      {"", "libpng: licencja libpng"},
+      {"", "SQLite: domena publiczna"},
+      {"", "libogg libvorbis: BSD"},
+      {"", "(c) Xiph.Org Foundation"},
+      {"", "FFmpeg: LGPL 2.1"},
+      {"", "Qt 6: LGPL 3"},
+      {"FONTY", "FreeType: (c) The FreeType"},
+      {"", "Project www.freetype.org"},
+      {"", "DejaVu: (c) Bitstream"},
+      {"NARZĘDZIA", "GCC CMake Ninja ccache"},
+      {"", "GoogleTest Benchmark"},
+      {"LICENCJE", "docs/credits.md"},
   };
   Image img(150, 335);
   int y = 12;
   for (const auto& [role, name] : lines) {
     if (role[0]) {
-      y += 6;
+      y += 5;
       paintTextCentred(img, art(), 75, y, role, captionStyle(10, Ramp::Gold, 15, 9));
       y += 12;
     }
-    paintTextCentred(img, art(), 75, y, name, captionStyle(10, Ramp::Metal, 14, 10));
-    y += 12;
+    paintTextCentred(img, art(), 75, y, name, captionStyle(8, Ramp::Metal, 14, 10));
+    y += 10;
   }
   paintTextCentred(img, art(), 75, 326, "DZIĘKUJEMY ZA GRĘ", captionStyle(11, Ramp::Cyan, 14, 9));
   s.add(img, 0, 0);
@@ -366,10 +379,10 @@ SpriteDef makeMenuMsg(Output&) {
   s.note("notice panel 182 x 200, drawn translucent; hot-spot at its top-right corner");
   Image img(182, 200);
   bevelBox(img, {1, 1, 180, 198}, Ramp::Sky, 3);
-  for (int y = 12; y < 196; y += 2)
+  // The first typed line starts four rows below the top: no title strip, only scan lines.
+  for (int y = 4; y < 196; y += 2)
     for (int x = 4; x < 176; ++x) img.set(x, y, shade(Ramp::Sky, 2));
-  fillRect(img, 4, 4, 174, 6, shade(Ramp::Steel, 6));
-  for (int i = 0; i < 3; ++i) fillRect(img, 160 + i * 6, 5, 4, 4, shade(i == 0 ? Ramp::Toxic : Ramp::Gold, 11));
+  for (int i = 0; i < 3; ++i) fillRect(img, 178, 8 + i * 6, 3, 4, shade(i == 0 ? Ramp::Toxic : Ramp::Gold, 11));
   bevelFrame(img, {176, 0, 6, 200}, Ramp::Metal, 2);
   s.add(img, 182, 0);
   return s;

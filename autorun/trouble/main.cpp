@@ -6,7 +6,7 @@
 #include "talvek/core.h"
 #include "talvek/params.h"
 #include "talvek/plat/proc.h"
-#include "trouble_window.h"
+#include "trouble/trouble_window.h"
 
 namespace {
 vqeCCodeParameter g_noVolumes("Volume", "Path", "", 0, vqeCCodeParameter::kOverride);

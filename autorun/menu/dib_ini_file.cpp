@@ -18,7 +18,7 @@ namespace autorun {
 namespace {
 
 constexpr DWORD kLabelCapacity = 512;
-constexpr DWORD kLabelLimit = 0x10000;
+constexpr DWORD kLabelLimit = 8192;
 // DIB.INI is a small text; anything near this size is not one.
 constexpr uint64_t kLargestFile = 16u << 20;
 

@@ -1,0 +1,15 @@
+# Writes a C++ source that links the menu's button sounds into the program as WAVE resources
+# 136, 137 and 138. Run with -P; variables: ASSETS (the generated assets folder), OUT.
+set(body "// Generated from the asset generator's button sounds; do not edit.\n#include \"talvek/plat/res.h\"\n\nnamespace {\n")
+set(entries "")
+foreach(id 136 137 138)
+  file(READ ${ASSETS}/autorun/${id}.wav hex HEX)
+  string(LENGTH "${hex}" length)
+  math(EXPR size "${length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char kWave${id}[] = {${bytes}};\n")
+  string(APPEND entries "    {\"WAVE\", ${id}, nullptr, kWave${id}, ${size}},\n")
+endforeach()
+string(APPEND body "const plat::res::Resource kWaves[] = {\n${entries}};\nplat::res::Table g_waves(kWaves);\n\n}  // namespace\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,29 @@
+// Trouble: the system report and the game's settings, for a player whose game will not run.
+#include <QApplication>
+#include <QTimer>
+
+#include "message_box_backend.h"
+#include "talvek/core.h"
+#include "talvek/params.h"
+#include "talvek/plat/proc.h"
+#include "trouble/trouble_window.h"
+
+namespace {
+vqeCCodeParameter g_noVolumes("Volume", "Path", "", 0, vqeCCodeParameter::kOverride);
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  autorun::QtMessageBoxBackend::Install();
+  // The engine's start writes the system report into this program's log.
+  bool engine = vqeNoWindowInitEngine() != 0;
+  int result = 0;
+  {
+    autorun::TroubleWindow window;
+    window.show();
+    QTimer::singleShot(0, [] { plat::proc::SignalReady(); });
+    result = QApplication::exec();
+  }
+  if (engine) vqeNoWindowQuitEngine();
+  return result;
+}

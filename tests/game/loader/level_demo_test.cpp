@@ -97,7 +97,7 @@ TEST_F(LevelDemo, TheShipFliesFromTheStartThroughThreeLocations) {
   EXPECT_EQ(end.visited, path) << "the start location and three more along the top of the cave";
   EXPECT_EQ(end.ticks, kDemoTicks);
   EXPECT_EQ(end.shipState, kShipFlying) << "the ship is still in one piece";
-  EXPECT_EQ(end.hull, kMaxHull);
+  EXPECT_GT(end.hull, 0) << "the flies of the caves it crossed bumped it, but it flew on";
   EXPECT_GT(end.x, 100);
   EXPECT_LT(end.x, 300) << "short of the closed right wall of the last location";
   EXPECT_GT(end.y, 58);

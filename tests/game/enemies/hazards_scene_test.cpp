@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scene_png.h"
 #include "../loader/game_data_support.h"
 #include "../world/world_test_support.h"
 #include "enemies/hazards/hazard_rules.h"
@@ -117,17 +118,7 @@ class HazardScene : public loader_test::GameWorldTest {
     std::fill(buffer.begin(), buffer.end(), 0);
     screen.origin(0, 0);
     theWorld->Draw(&screen);
-    const char* folder = std::getenv("ENEMY_SCENE_DIR");
-    if (folder == nullptr) return;
-    pendra::IndexedImage image;
-    image.width = 320;
-    image.height = 200;
-    image.pixels = buffer;
-    image.palette = pendra::Palette::Get().Colors();
-    image.paletteSize = 256;
-    std::string error;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(pendra::WriteIndexedPng(std::string(folder) + "/hazards-" + name + ".png", image, false, error)) << error;
+    testing_support::WriteScenePng("ENEMY_SCENE_DIR", std::string("hazards-") + name, buffer);
   }
 
   template <class T>

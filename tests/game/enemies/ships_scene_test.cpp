@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "scene_png.h"
 #include "common/data_files.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/projectiles/enemy_shots.h"
@@ -123,17 +124,7 @@ class ShipScene : public testing::Test {
     std::fill(buffer.begin(), buffer.end(), 0);
     screen.origin(0, 0);
     theWorld->Draw(&screen);
-    const char* folder = std::getenv("ENEMY_SCENE_DIR");
-    if (folder == nullptr) return;
-    pendra::IndexedImage image;
-    image.width = 320;
-    image.height = 200;
-    image.pixels = buffer;
-    image.palette = pendra::Palette::Get().Colors();
-    image.paletteSize = 256;
-    std::string error;
-    fs::create_directories(folder);
-    EXPECT_TRUE(pendra::WriteIndexedPng(std::string(folder) + "/" + name + ".png", image, false, error)) << error;
+    testing_support::WriteScenePng("ENEMY_SCENE_DIR", name, buffer);
   }
 
   template <class T>

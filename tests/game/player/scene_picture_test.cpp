@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "scene_png.h"
 #include "common/data_files.h"
 #include "murrel/input_state.h"
 #include "murrel/key_codes.h"
@@ -85,17 +86,7 @@ class Scene : public testing::Test {
     std::fill(buffer.begin(), buffer.end(), 0);
     screen.origin(0, 0);
     theWorld->Draw(&screen);
-    const char* folder = std::getenv("PLAYER_SCENE_DIR");
-    if (folder == nullptr) return;
-    pendra::IndexedImage image;
-    image.width = 320;
-    image.height = 200;
-    image.pixels = buffer;
-    image.palette = pendra::Palette::Get().Colors();
-    image.paletteSize = 256;
-    std::string error;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(pendra::WriteIndexedPng(std::string(folder) + "/" + name + ".png", image, false, error)) << error;
+    testing_support::WriteScenePng("PLAYER_SCENE_DIR", name, buffer);
   }
 
   uint8_t At(int x, int y) const { return buffer[static_cast<size_t>(y * 320 + x)]; }

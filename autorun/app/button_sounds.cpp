@@ -43,14 +43,14 @@ const std::vector<unsigned char>* ButtonSounds::Samples(UINT resourceId) {
   if (known != samples_.end()) return known->second.empty() ? nullptr : &known->second;
   std::vector<unsigned char>& samples = samples_[resourceId];
   const plat::res::Resource* wave = plat::res::Find("WAVE", resourceId);
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec waveFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (wave == nullptr ||
-      !SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data, static_cast<int>(wave->size)), 1, &spec, &data, &length))
+      !SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data, static_cast<int>(wave->size)), 1, &waveFormat, &data, &length))
     return nullptr;
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, format_,
+  if (SDL_BuildAudioCVT(&convert, waveFormat.format, waveFormat.channels, waveFormat.freq, format_,
                         static_cast<Uint8>(channels_), frequency_) >= 0) {
     std::vector<unsigned char> buffer(static_cast<size_t>(length) * (convert.len_mult > 0 ? convert.len_mult : 1));
     std::memcpy(buffer.data(), data, length);

@@ -24,12 +24,12 @@ QMessageBox::Icon IconOf(UINT type) {
 }
 
 // The buttons of a box type, with the answers they give.
-struct ButtonSpec {
+struct MessageBoxButton {
   const char* text;
   int answer;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT type) {
+std::vector<MessageBoxButton> ButtonsOf(UINT type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {{"OK", IDOK}, {"Anuluj", IDCANCEL}};
     case MB_YESNOCANCEL: return {{"&Tak", IDYES}, {"&Nie", IDNO}, {"Anuluj", IDCANCEL}};
@@ -46,16 +46,16 @@ class MessageBoxBackend : public plat::ui::Backend {
     if (QApplication::instance() == nullptr) return false;
     QMessageBox box(IconOf(type), FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    std::vector<ButtonSpec> specs = ButtonsOf(type);
+    std::vector<MessageBoxButton> choices = ButtonsOf(type);
     std::vector<QPushButton*> buttons;
-    for (const ButtonSpec& spec : specs)
-      buttons.push_back(box.addButton(QString::fromUtf8(spec.text), QMessageBox::AcceptRole));
+    for (const MessageBoxButton& choice : choices)
+      buttons.push_back(box.addButton(QString::fromUtf8(choice.text), QMessageBox::AcceptRole));
     size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
     box.setDefaultButton(buttons[defaultIndex]);
     box.exec();
     answer = plat::ui::DefaultAnswer(type);
     for (size_t i = 0; i < buttons.size(); ++i)
-      if (box.clickedButton() == buttons[i]) answer = specs[i].answer;
+      if (box.clickedButton() == buttons[i]) answer = choices[i].answer;
     return true;
   }
 };

@@ -1,6 +1,16 @@
+#include "enemies/boss/boss.h"
 #include "enemies/enemy_families.h"
 #include "world/behaviour_classes.h"
 
-void RegisterBossClasses() {}
+namespace {
 
-std::span<const TypeClassRow> BossTypeRows() { return {}; }
+// Type names   objects made (class, dx, dy)   flags
+const TypeClassRow kBossRows[] = {
+    {{"t_boss"},    {{"OFCBoss", 0, 0}},           0},
+};
+
+}  // namespace
+
+void RegisterBossClasses() { RegisterBehaviourClass("OFCBoss", &MakeBehaviour<OFCBoss>); }
+
+std::span<const TypeClassRow> BossTypeRows() { return kBossRows; }

@@ -53,17 +53,23 @@ bool Run(const Options& options, const std::function<bool()>& afterTick) {
 
 std::string StagedData() { return std::string(TALVEK_BINARY_DIR) + "/stage/game/data"; }
 
-bool RecordFlight(const std::string& demoFile, FlightBot& bot, const TickWatch& watch, long maxTicks) {
+bool RecordRun(const std::string& demoFile, int level, const InputSource& input, const TickWatch& watch,
+               long maxTicks) {
   Options options = BaseOptions();
   options.recordFile = demoFile;
+  options.warp = level;
   Eem::set_step_mode(true);
   bool ran = Run(options, [&] {
     if (!watch() || theApp->ticks >= maxTicks) return false;
-    for (const std::string& word : bot.NextInput()) plat::sdl::ReplayInput(word);
+    for (const std::string& word : input()) plat::sdl::ReplayInput(word);
     return true;
   });
   Eem::set_step_mode(false);
   return ran;
+}
+
+bool RecordFlight(const std::string& demoFile, FlightBot& bot, const TickWatch& watch, long maxTicks) {
+  return RecordRun(demoFile, 1, [&] { return bot.NextInput(); }, watch, maxTicks);
 }
 
 bool PlayFlight(const std::string& demoFile, const TickWatch& watch) {

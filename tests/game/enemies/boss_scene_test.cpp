@@ -156,7 +156,9 @@ TEST_F(BossScene, TheLastLevelHasTheBossInAFreeScrollingRoom) {
       Location* here = theWorld->At(row, column);
       if (here == nullptr) continue;
       for (AObj* behaviour : here->aobjs) bosses += dynamic_cast<OFCBoss*>(behaviour) != nullptr;
-      if (row != kBossRow || column != kBossColumn) EXPECT_EQ(here->freeScroll, 0) << row << "," << column;
+      if (row != kBossRow || column != kBossColumn) {
+        EXPECT_EQ(here->freeScroll, 0) << row << "," << column;
+      }
     }
   EXPECT_EQ(bosses, 1) << "one boss, in the room of the 'H' cell";
 }

@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
 bool NeedsValue(const std::string& name) {
   return name == "--warp" || name == "--seed" || name == "--data" || name == "--record" ||
          name == "--playdemo" || name == "--timedemo" || name == "--screenshot-at" ||
-         name == "--generate-level";
+         name == "--generate-level" || name == "--scale" || name == "--screenshot-key";
 }
 
 bool Apply(const std::string& name, const std::string& value, Options& options, std::string& error) {
@@ -43,6 +43,21 @@ bool Apply(const std::string& name, const std::string& value, Options& options, 
       return false;
     }
     options.screenshotAt = number;
+  } else if (name == "--scale") {
+    pendra::ScaleMode mode{};
+    if (!ParseScaleMode(value, mode)) {
+      error = "--scale needs integer, aspect or fit, not \"" + value + "\"";
+      return false;
+    }
+    options.display.scale = mode;
+  } else if (name == "--screenshot-key") {
+    std::string label;
+    if (!ParseKeyLabel(value, label)) {
+      error = "--screenshot-key needs a key's name as the controls dialog shows it (F12, Print Screen, S...), "
+              "not \"" + value + "\"";
+      return false;
+    }
+    options.display.screenshotKey = label;
   } else if (name == "--data") {
     options.dataFolder = value;
   } else if (name == "--record") {
@@ -66,6 +81,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       options.help = true;
     } else if (name == "--headless") {
       options.headless = true;
+    } else if (name == "--fullscreen" || name == "--window") {
+      options.display.fullScreen = name == "--fullscreen";
     } else if (NeedsValue(name)) {
       if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
         error = name + " needs a value";
@@ -95,6 +112,16 @@ std::string OptionsHelp() {
          "  --playdemo FILE    play a recorded demo at normal speed, then quit\n"
          "  --timedemo FILE    play a recorded demo as fast as possible, then print ticks, frames,\n"
          "                     seconds and ticks per second\n"
+         "  --scale MODE       how the picture fills the window: integer (whole factors, the\n"
+         "                     default), aspect (the 4:3 shape of the old monitors) or fit (as\n"
+         "                     large as the window allows)\n"
+         "  --fullscreen       play on the whole screen (Alt+Enter switches while playing)\n"
+         "  --window           play in a window\n"
+         "  --screenshot-key KEY\n"
+         "                     the key that saves a screenshot (default F12), named as in the\n"
+         "                     controls dialog: \"Print Screen\", \"F11\", \"S\"...\n"
+         "                     Scaling, full screen and the screenshot key are remembered for\n"
+         "                     the next runs.\n"
          "  --headless         run without a window and without sound\n"
          "  --screenshot-at N  save the frame drawn after tick N as a PNG (and quit when headless)\n"
          "  --generate-level DIR\n"

@@ -2,10 +2,13 @@
 // The command line of the game. Without options the game behaves as it always did; the extras
 // start a chosen level, fix the random seed, read the data from another folder, record or play
 // back the input of a run, run without a window, save a screenshot at a chosen tick, and write
-// a level's file with the game's generator instead of playing.
+// a level's file with the game's generator instead of playing. The display extras (scaling, full
+// screen, the screenshot key) are remembered for the runs after.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "shell/display_preferences.h"
 
 struct Options {
   int warp = 0;  // the level played when the loading ends (1-based); 0: the title and the menus
@@ -17,6 +20,7 @@ struct Options {
   std::string timeDemoFile;
   bool headless = false;
   long screenshotAt = -1;  // the tick after which a screenshot is saved; -1 for none
+  DisplayRequest display;
   std::string generateLevel;  // a level directory whose level file is written; the game does not start
   bool help = false;
 };

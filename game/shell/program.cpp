@@ -6,10 +6,12 @@
 
 #include "common/data_files.h"
 #include "murrel/eem.h"
+#include "murrel/key_codes.h"
 #include "pendra/palette.h"
 #include "pendra/screen.h"
 #include "pendra/video.h"
 #include "shell/demo_session.h"
+#include "shell/display_preferences.h"
 #include "shell/front_end.h"
 #include "shell/front_end_values.h"
 #include "shell/game_app.h"
@@ -35,6 +37,7 @@ struct RunState {
   int framesSinceTick = 0;
   bool screenshotPending = false;  // the frame after the chosen tick is being saved
   int64_t playbackStart = 0;
+  DisplayPreferences display;
 };
 
 RunState run;
@@ -56,6 +59,27 @@ void ClearScreenOnce() {
   }
   Video::release_screen(0);
   Video::show_screen();
+}
+
+// The remembered display, changed by the command line. A headless run has no display to set
+// and leaves the remembered one alone.
+void SetUpDisplay(const Options& options) {
+  if (options.headless) return;
+  DisplayPreferences remembered = LoadDisplayPreferences();
+  run.display = WithRequest(remembered, options.display);
+  if (run.display != remembered) StoreDisplayPreferences(run.display);
+  Video::set_scale_mode(run.display.scale);
+  murrel::SetScreenshotKey(run.display.screenshotKey.c_str());
+  if (run.display.fullScreen != plat::sdl::IsFullScreen(mainWindow)) plat::sdl::ToggleFullScreen(mainWindow);
+}
+
+// Alt+Enter may have changed the window since the start: the next run starts as this one ends.
+void RememberDisplay() {
+  if (run.options.headless || mainWindow == nullptr) return;
+  bool fullScreen = plat::sdl::IsFullScreen(mainWindow);
+  if (fullScreen == run.display.fullScreen) return;
+  run.display.fullScreen = fullScreen;
+  StoreDisplayPreferences(run.display);
 }
 
 uint32_t SeedFor(const Options& options, const Demo* demo) {
@@ -202,6 +226,7 @@ bool StartUp(const Options& options) {
   mainWindow = plat::sdl::CreateWindow(kWindowClass, kWindowTitle);
   if (mainWindow == nullptr) return false;
   plat::sdl::ShowWindow(mainWindow, plat::sdl::SW_SHOWDEFAULT);
+  SetUpDisplay(options);
   if (!options.timeDemoFile.empty()) {
     // As fast as it goes: no waiting for the clock or the display.
     Eem::set_step_mode(true);
@@ -243,6 +268,7 @@ void ShutDown() {
   std::string error;
   if (!run.demo.Finish(error)) std::fprintf(stderr, "halvard: %s\n", error.c_str());
   DestroyApp();
+  RememberDisplay();
   if (mainWindow != nullptr) plat::sdl::DestroyWindow(mainWindow);
   mainWindow = nullptr;
   plat::sdl::UnregisterClass(kWindowClass);

@@ -2,43 +2,16 @@
 
 #include "pendra/sound.h"
 #include "quillon/reg_data.h"
+#include "shell/product_key.h"
 #include "talvek/plat/reg.h"
 
 GameSettings settings;
 
 namespace {
 
-constexpr const char* kKeyPath[] = {"Software", "Korvel", "Storm Reach", "global data"};
 constexpr size_t kSlotBytes = kSlotWords * 4 * kSaveSlots;
 
-// Opens or creates each level of the key in turn; null when one fails.
-HKEY OpenSettingsKey() {
-  HKEY key = HKEY_CURRENT_USER;
-  for (const char* part : kKeyPath) {
-    HKEY next = nullptr;
-    LONG result = plat::reg::RegCreateKeyEx(key, part, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                            KEY_ALL_ACCESS, nullptr, &next, nullptr);
-    if (key != HKEY_CURRENT_USER) plat::reg::RegCloseKey(key);
-    if (result != ERROR_SUCCESS) return nullptr;
-    key = next;
-  }
-  return key;
-}
-
-bool ReadDword(HKEY key, const char* name, int32_t& value) {
-  DWORD type = 0, size = sizeof(DWORD);
-  BYTE bytes[4] = {};
-  if (plat::reg::RegQueryValueEx(key, name, nullptr, &type, bytes, &size) != ERROR_SUCCESS || size != 4)
-    return false;
-  value = static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-  return true;
-}
-
-void WriteDword(HKEY key, const char* name, int32_t value) {
-  BYTE bytes[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)};
-  plat::reg::RegSetValueEx(key, name, 0, REG_DWORD, bytes, 4);
-}
+HKEY OpenSettingsKey() { return OpenProductSubkey("global data"); }
 
 void WriteSlots(HKEY key) {
   auto bytes = SlotBytes();

@@ -68,8 +68,8 @@ void InputState::OnEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       if (event.key.repeat) return;
       bool down = event.type == SDL_KEYDOWN;
-      KeyChange(KeyCodeOf(event.key.keysym.sym), down);
-      KeyChange(SecondKeyCodeOf(event.key.keysym.sym), down);
+      KeyChange(PlayKeyCodeOf(event.key.keysym.sym), down);
+      KeyChange(PlaySecondKeyCodeOf(event.key.keysym.sym), down);
       return;
     }
     case SDL_MOUSEMOTION:

@@ -1,5 +1,6 @@
 #include "murrel/key_codes.h"
 
+#include <strings.h>
 
 namespace murrel {
 namespace {
@@ -67,6 +68,8 @@ constexpr const char* kPadNames[kJoyButtons] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     "Pad Left", "Pad Right", "Pad Up", "Pad Down", "Pad LT", "Pad RT"};
 
+SDL_Keycode screenshotKey = SDLK_F12;
+
 const KeyCodeEntry* FindKey(SDL_Keycode key) {
   for (const KeyCodeEntry& entry : kTable)
     if (entry.key == key) return &entry;
@@ -86,6 +89,22 @@ int SecondKeyCodeOf(SDL_Keycode key) {
   const KeyCodeEntry* entry = FindKey(key);
   return entry ? entry->alsoCode : 0;
 }
+
+const KeyCodeEntry* KeyByLabel(const char* label) {
+  for (const KeyCodeEntry& entry : kTable)
+    if (strcasecmp(entry.name, label) == 0) return &entry;
+  return nullptr;
+}
+
+bool SetScreenshotKey(const char* label) {
+  const KeyCodeEntry* entry = KeyByLabel(label);
+  if (entry != nullptr) screenshotKey = entry->key;
+  return entry != nullptr;
+}
+
+int PlayKeyCodeOf(SDL_Keycode key) { return key == screenshotKey ? key::F12 : KeyCodeOf(key); }
+
+int PlaySecondKeyCodeOf(SDL_Keycode key) { return key == screenshotKey ? 0 : SecondKeyCodeOf(key); }
 
 const char* KeyCodeName(int code) {
   if (code >= kPadBase && code < kPadBase + kJoyButtons)

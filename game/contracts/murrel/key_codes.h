@@ -46,6 +46,14 @@ std::span<const KeyCodeEntry> KeyCodeTable();
 // The code of an SDL key and its second code; 0 when the key has none.
 int KeyCodeOf(SDL_Keycode key);
 int SecondKeyCodeOf(SDL_Keycode key);
+// The table's entry for a label (case ignored), or null.
+const KeyCodeEntry* KeyByLabel(const char* label);
+// The key that takes a screenshot: it raises key::F12 in place of its own codes (F12 itself
+// always does). False, and nothing changes, for a label not in the table.
+bool SetScreenshotKey(const char* label);
+// The codes a key raises while playing: its own, or key::F12 for the screenshot key.
+int PlayKeyCodeOf(SDL_Keycode key);
+int PlaySecondKeyCodeOf(SDL_Keycode key);
 // The label of a code (keys and gamepad codes); "?" for an unknown code.
 const char* KeyCodeName(int code);
 

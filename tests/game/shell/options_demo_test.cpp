@@ -35,6 +35,16 @@ TEST(Options, EveryExtraIsRead) {
   EXPECT_TRUE(Parse({"--help"}).help);
 }
 
+TEST(Options, TheDisplayExtrasAreReadAndLeftUnsetWhenNotGiven) {
+  Options plain = Parse({});
+  EXPECT_FALSE(plain.display.scale || plain.display.fullScreen || plain.display.screenshotKey);
+  Options options = Parse({"--scale", "aspect", "--fullscreen", "--screenshot-key", "print screen"});
+  EXPECT_EQ(options.display.scale, pendra::ScaleMode::Aspect43);
+  EXPECT_EQ(options.display.fullScreen, true);
+  EXPECT_EQ(options.display.screenshotKey, "Print Screen") << "the label as the table spells it";
+  EXPECT_EQ(Parse({"--fullscreen", "--window"}).display.fullScreen, false) << "the last one counts";
+}
+
 struct BadCase {
   std::vector<std::string> arguments;
   const char* mentions;
@@ -54,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadOptions,
                                          BadCase{{"--warp"}, "needs a value"}, BadCase{{"--seed", "-1"}, "--seed"},
                                          BadCase{{"--screenshot-at", "1e3"}, "--screenshot-at"},
                                          BadCase{{"--frobnicate"}, "unknown option"},
+                                         BadCase{{"--scale", "stretch"}, "integer, aspect or fit"},
+                                         BadCase{{"--screenshot-key", "F13"}, "\"F13\""},
                                          BadCase{{"--record", "a", "--playdemo", "b"}, "exclude"}));
 
 TEST(DemoFile, TextRoundTrips) {

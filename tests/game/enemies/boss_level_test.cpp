@@ -107,7 +107,9 @@ TEST_F(Lair, EverySeedPutsTheBossAloneInItsWalledRoom) {
         ASSERT_EQ(fields.size(), 9u) << "a line that fits: " << fields[0];
         bosses += fields[0] == "t_boss";
         arenaPieces += fields[0] == "t_zero" && fields[3].rfind("sprArena", 0) == 0;
-        if (fields[0] == "t_zero" || fields[0] == "t_anim") EXPECT_TRUE(listed.count(fields[3])) << fields[3];
+        if (fields[0] == "t_zero" || fields[0] == "t_anim") {
+          EXPECT_TRUE(listed.count(fields[3])) << fields[3];
+        }
       }
       bool bossRoom = place == "1_3";
       EXPECT_EQ(bosses, bossRoom ? 1 : 0) << place;
@@ -115,8 +117,9 @@ TEST_F(Lair, EverySeedPutsTheBossAloneInItsWalledRoom) {
       // sides, and the two pieces round the door on the left.
       EXPECT_EQ(arenaPieces, bossRoom ? 7 : 0) << place;
     }
-    for (const auto& fields : locations["1_3"])
+    for (const auto& fields : locations["1_3"]) {
       if (fields[0] == "t_boss") EXPECT_EQ(fields[7], "90") << "the boss starts at the right of its circle";
+    }
   }
   EXPECT_TRUE(level_tests::WarningsSince(before_).empty());
 }

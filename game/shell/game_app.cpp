@@ -76,6 +76,8 @@ void GameApp::Draw() {
   if (theFrontEnd != nullptr) theFrontEnd->Draw(screen);
   int code = screenshotRequest ? kReleaseScreenshot : ReleaseCodeFor(grabFrame, pendingRelease);
   screenshotRequest = false;
+  // One strike, one picture: the frames drawn until the next tick are not saved again.
+  if (code == kReleaseScreenshot) grabFrame = 0;
   Video::release_screen(code);
   Video::show_screen();
   Sounds::mix();

@@ -2,6 +2,8 @@
 // chord, the settings written once at closing, and nothing running while inactive.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <SDL.h>
 
 #include "../world/world_test_support.h"
@@ -83,6 +85,14 @@ TEST_F(AppTick, TheGrabKeyMarksOnlyTheTickItWasStruckIn) {
   EXPECT_EQ(app.grabFrame, 1);
   TickWith({});
   EXPECT_EQ(app.grabFrame, 0) << "held is not struck";
+}
+
+TEST_F(AppTick, OneStrikeOfTheGrabKeySavesOneScreenshotHoweverManyFramesFollow) {
+  std::filesystem::remove_all("shots");
+  Video::set_screenshot_folder("shots");
+  TickWith({Key(SDLK_F12, true)});
+  for (int frame = 0; frame < 3; ++frame) app.Draw();  // the display runs faster than the ticks
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("shots"), std::filesystem::directory_iterator{}), 1);
 }
 
 class Program : public testing::Test {

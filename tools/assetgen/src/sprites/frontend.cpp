@@ -63,13 +63,13 @@ SpriteDef makeTitle(Output& out) {
 
 struct MenuItem {
   const char* caption;
-  Rect area;  // the item's mouse area on the screen
+  Rect area;  // where the game draws the item's red highlight; its mouse area is 10 px further right
 };
-const MenuItem kMenu[5] = {{"NOWA GRA", {23, 18, 150, 28}},
-                           {"WCZYTAJ GRĘ", {38, 55, 150, 28}},
-                           {"OPCJE", {62, 91, 150, 28}},
-                           {"AUTORZY", {84, 127, 150, 28}},
-                           {"WYJŚCIE", {119, 165, 150, 28}}};
+const MenuItem kMenu[5] = {{"NOWA GRA", {13, 18, 150, 28}},
+                           {"WCZYTAJ GRĘ", {28, 55, 150, 28}},
+                           {"OPCJE", {52, 91, 150, 28}},
+                           {"AUTORZY", {74, 127, 150, 28}},
+                           {"WYJŚCIE", {109, 165, 150, 28}}};
 
 void menuPlate(Image& img, const MenuItem& item, bool lit) {
   Rect r{item.area.x + 2, item.area.y + 3, item.area.w - 4, item.area.h - 6};

@@ -150,6 +150,18 @@ void Presenter::PublishView(const Rect& target, int outputWidth, int outputHeigh
                             static_cast<int>(target.w * sx), static_cast<int>(target.h * sy)});
 }
 
+// With the display synchronised, presents never come faster than the monitor refreshes, whether
+// or not the driver waited for it.
+void Presenter::Pace() {
+  if (!vsync_) return;
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  double nowMs = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  double wait = pacer_.WaitAfter(nowMs, RefreshIntervalMs(hertz));
+  if (wait >= 1.0) SDL_Delay(static_cast<Uint32>(wait));
+}
+
 void Presenter::Present(const uint8_t* pixels, const uint32_t* colors, bool lowDetail) {
   if (!Ready()) return;
   Upload(pixels, colors, lowDetail);
@@ -160,6 +172,7 @@ void Presenter::Present(const uint8_t* pixels, const uint32_t* colors, bool lowD
   SDL_RenderClear(renderer_);
   Draw(target);
   SDL_RenderPresent(renderer_);
+  Pace();
   PublishView(target, outputWidth, outputHeight);
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "pendra/frame_pacer.h"
+
 namespace pendra {
 
 enum class ScaleMode { Integer, Aspect43, Fit };
@@ -40,6 +42,7 @@ class Presenter {
   void Upload(const uint8_t* pixels, const uint32_t* colors, bool lowDetail);
   void Draw(const Rect& target);
   void PublishView(const Rect& target, int outputWidth, int outputHeight);
+  void Pace();
 
   Uint32 windowId_ = 0;
   SDL_Window* window_ = nullptr;
@@ -49,6 +52,7 @@ class Presenter {
   int upscale_ = 0;
   bool vsync_ = true;
   ScaleMode mode_ = ScaleMode::Integer;
+  FramePacer pacer_;
 };
 
 }  // namespace pendra

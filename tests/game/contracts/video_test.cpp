@@ -4,6 +4,7 @@
 
 #include "common/data_files.h"
 #include "common/screen_view.h"
+#include "pendra/frame_pacer.h"
 #include "pendra/palette.h"
 #include "pendra/png_image.h"
 #include "pendra/transitions.h"
@@ -36,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{pendra::ScaleMode::Aspect43, 640, 480, {0, 0, 640, 480}},
         RectCase{pendra::ScaleMode::Fit, 1920, 1080, {96, 0, 1728, 1080}},
         RectCase{pendra::ScaleMode::Integer, 0, 0, {0, 0, 0, 0}}));
+
+TEST(FramePacer, PresentsComingTooFastWaitForTheRefreshOnesComingLateDoNot) {
+  pendra::FramePacer pacer;
+  const double interval = pendra::RefreshIntervalMs(50);  // 20 ms
+  EXPECT_EQ(pacer.WaitAfter(0.0, interval), 0.0) << "the first present goes at once";
+  EXPECT_DOUBLE_EQ(pacer.WaitAfter(1.0, interval), 19.0) << "an unsynchronised driver: the rest of the refresh";
+  EXPECT_DOUBLE_EQ(pacer.WaitAfter(20.5, interval), 19.5) << "counted from when the present was due, no drift";
+  EXPECT_EQ(pacer.WaitAfter(95.0, interval), 0.0) << "a slow frame is not made up for by rushing";
+  EXPECT_DOUBLE_EQ(pacer.WaitAfter(96.0, interval), 19.0);
+  EXPECT_DOUBLE_EQ(pendra::RefreshIntervalMs(0), 1000.0 / 60) << "an unknown rate counts as 60 Hz";
+}
 
 TEST(Transitions, FadeOutHoldsDarkUntilFadeInOrAMomentPasses) {
   pendra::Transitions t;

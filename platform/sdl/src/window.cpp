@@ -169,6 +169,15 @@ void ToggleFullScreen(HWND window) {
   SDL_SetWindowFullscreen(sdl, IsFullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void ShowFullScreenOnTop(HWND window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (!sdl) return;
+  SDL_SetWindowAlwaysOnTop(sdl, SDL_TRUE);
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowWindow(sdl);
+  SDL_RaiseWindow(sdl);
+}
+
 bool IsFullScreen(HWND window) {
   SDL_Window* sdl = SdlWindowOf(window);
   return sdl && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

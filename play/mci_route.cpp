@@ -33,7 +33,7 @@ bool PlayWithMCIWnd(const std::string& path, int zoomPercent) {
   }
   g_hwndMCIWnd->SetZoom(zoomPercent);
   plat::sdl::ShowFullScreenOnTop(g_hwndBackdrop);
-  bool laidOut = g_hwndMCIWnd->Layout(g_options.firstFramePath);
+  bool laidOut = g_hwndMCIWnd->Layout(g_options);
   plat::media::Rect where = g_hwndMCIWnd->Placement();
   plat::sdl::ShowCursor(false);
   plat::sdl::HoldCursor(g_hwndMain, where.left + kCursorRight, where.top + kCursorDown);

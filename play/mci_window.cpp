@@ -18,7 +18,7 @@ bool MciWindow::Open(const std::string& path) {
   return true;
 }
 
-bool MciWindow::Layout(const std::string& firstFramePath) {
+bool MciWindow::Layout(const Options& options) {
   if (!playback_) return false;
   screen_ = std::make_unique<plat::media::VideoScreen>();
   if (!screen_->OpenWindow(parent_)) {
@@ -27,7 +27,8 @@ bool MciWindow::Layout(const std::string& firstFramePath) {
   }
   const plat::media::MediaFile& file = playback_->File();
   placement_ = PlaceInWindow(file.Width(), file.Height(), zoom_, screen_->Width(), screen_->Height());
-  if (!firstFramePath.empty()) screen_->CaptureNextPresent(firstFramePath);
+  if (!options.firstFramePath.empty()) screen_->CaptureNextPresent(options.firstFramePath);
+  syncLog_ = std::make_unique<SyncLog>(options.syncLogPath);
   return true;
 }
 
@@ -44,12 +45,14 @@ void MciWindow::Step() {
   const plat::media::VideoFrame* frame = nullptr;
   if (playback_->Update(frame) == plat::media::Playback::Result::End) {
     stopped_ = true;
+    syncLog_.reset();  // complete before the game is started
     plat::sdl::PostMessage(parent_, MCIWNDM_NOTIFYMODE, 0, MCI_MODE_STOP);
     return;
   }
   screen_->FillBlack({0, 0, screen_->Width(), screen_->Height()});
   screen_->Blit(*frame, placement_);
   screen_->Present();
+  syncLog_->Write(frame->time, playback_->Now(), playback_->SoundQueued());
 }
 
 }  // namespace play

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "options.h"
+#include "sync_log.h"
 #include "talvek/media/playback.h"
 #include "talvek/media/video_screen.h"
 #include "talvek/plat/win32.h"
@@ -24,7 +26,7 @@ class MciWindow {
   void SetZoom(int percent) { zoom_ = percent; }
   // Takes the parent's screen (the parent must cover it already) and places the picture on it;
   // false when the screen cannot be drawn on.
-  bool Layout(const std::string& firstFramePath);
+  bool Layout(const Options& options);
   plat::media::Rect Placement() const { return placement_; }
   // Starts the sound and the pictures; false without a screen to show them on.
   bool Play();
@@ -37,6 +39,7 @@ class MciWindow {
   std::unique_ptr<plat::media::Playback> playback_;
   std::unique_ptr<plat::media::VideoScreen> screen_;
   plat::media::Rect placement_;
+  std::unique_ptr<SyncLog> syncLog_;
   bool stopped_ = false;
 };
 

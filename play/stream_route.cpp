@@ -6,6 +6,7 @@
 #include "placement.h"
 #include "player_state.h"
 #include "routes.h"
+#include "sync_log.h"
 #include "talvek/media/playback.h"
 #include "talvek/sdl/window.h"
 
@@ -14,21 +15,6 @@ namespace {
 
 using plat::media::Playback;
 using plat::media::VideoFrame;
-
-// One line per picture shown: when it was due, the clock then, and the sound queued so far.
-class SyncLog {
- public:
-  explicit SyncLog(const std::string& path) : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "w")) {}
-  ~SyncLog() {
-    if (file_) std::fclose(file_);
-  }
-  void Write(double due, double clock, double soundQueued) {
-    if (file_) std::fprintf(file_, "%.4f %.4f %.4f\n", due, clock, soundQueued);
-  }
-
- private:
-  std::FILE* file_;
-};
 
 // Takes every waiting message; false once the quit message came.
 bool DispatchWaitingMessages() {

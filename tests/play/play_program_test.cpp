@@ -90,6 +90,57 @@ TEST_F(PlayProgramTest, AVideoWiderThanTheScreenShowsBlackAndStartsTheGame) {
   EXPECT_EQ(GameStarts(true), std::vector<std::string>{"started after the picture at 0.0000"});
 }
 
+// The fallback route: the picture at double size in the middle of the black full-screen window.
+TEST_F(PlayProgramTest, TheFallbackShowsTheVideoAtDoubleSizeCentred) {
+  AviSpec spec;
+  spec.frames = 4;
+  WriteLogo(spec);
+  setenv("TALVEK_PLAY_ROUTE", "mci", 1);
+  DWORD code = Run();
+  unsetenv("TALVEK_PLAY_ROUTE");
+  ASSERT_EQ(code, 0u);
+  Picture first(GameFolder() + "/first.bmp");
+  ASSERT_TRUE(first.Loaded());
+  int x = (first.Width() - 640) / 2, y = (first.Height() - 480) / 2;
+  ASSERT_GT(x, 0);
+  ASSERT_GT(y, 0);
+  EXPECT_EQ(first.At(x - 1, y), kBlack);
+  EXPECT_EQ(first.At(x, y - 1), kBlack);
+  EXPECT_EQ(first.At(x, y), PictureColour(spec, true, 0));
+  EXPECT_EQ(first.At(x + 319, y + 479), PictureColour(spec, true, 0));
+  EXPECT_EQ(first.At(x + 320, y), PictureColour(spec, false, 0));
+  EXPECT_EQ(first.At(x + 639, y + 479), PictureColour(spec, false, 0));
+  EXPECT_EQ(first.At(x + 640, y + 479), kBlack);
+  EXPECT_EQ(first.At(x + 639, y + 480), kBlack);
+  EXPECT_EQ(GameStarts(true), std::vector<std::string>{"started after the picture at 0.3000"});
+}
+
+// Start-up failures, each forced at its point: the boxes in order, exit code 1, no game.
+TEST_F(PlayProgramTest, StartUpFailuresShowTheirBoxes) {
+  AviSpec spec;
+  spec.frames = 2;
+  WriteLogo(spec);
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"module-handle", {"Expression: NULL == g_hMainInstance"}},
+      {"register-class", {"Expression: ! RegisterClass (&wc)", "Expression: ! InitMainWindow ()"}},
+      {"create-window", {"Expression: hWnd == NULL", "Expression: ! InitMainWindow ()"}},
+  };
+  for (const auto& [point, boxes] : cases) {
+    std::filesystem::remove(Root() + "/msgbox.log");
+    setenv("TALVEK_FAIL", point, 1);
+    DWORD code = Run();
+    unsetenv("TALVEK_FAIL");
+    EXPECT_EQ(code, 1u) << point;
+    std::vector<std::string> texts;
+    for (const auto& box : testing_support::MessageBoxes()) {
+      texts.push_back(box.text);
+      EXPECT_EQ(box.caption, kBoxCaption) << point;
+    }
+    EXPECT_EQ(texts, boxes) << point;
+    EXPECT_TRUE(GameStarts(false).empty()) << point;
+  }
+}
+
 struct FailureCase {
   const char* name;
   std::string logo;  // the bytes of "logo.avi"; empty for no file

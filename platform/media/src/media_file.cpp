@@ -111,7 +111,11 @@ struct MediaFile::Impl {
 
   bool Open(const std::string& filePath) {
     path = filePath;
-    int result = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+    // A file can name other places to read from (play lists, references); only files are read.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int result = avformat_open_input(&format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (result < 0) return Fail(FfmpegText(result));
     result = avformat_find_stream_info(format, nullptr);
     if (result < 0) return Fail("cannot read its streams (" + FfmpegText(result) + ")");

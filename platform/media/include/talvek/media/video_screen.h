@@ -1,8 +1,8 @@
 #pragma once
 // Where the logo player draws: an SDL renderer on a window of the platform's SDL backend. Two
-// kinds: a primary surface of a fixed size shown over the whole window (scaled to fit, black at
-// the sides), or the window's own pixels. Drawing happens on the surface or the window's back
-// buffer; Present shows it.
+// kinds: a primary surface of a fixed size in memory, shown over the whole window (scaled to
+// fit, black at the sides), or the window's own pixels. Drawing happens on the surface or the
+// window's back buffer; Present shows it.
 #include <SDL.h>
 
 #include <string>
@@ -49,12 +49,15 @@ class VideoScreen {
  private:
   bool OpenRenderer(HWND window);
   bool UploadFrame(const VideoFrame& frame);
-  void Capture();
+  bool BlitToSurface(const VideoFrame& frame, const Rect& destination);
+  void PresentSurface();
+  void CaptureWindow();
 
   SDL_Window* window_ = nullptr;
   Uint32 windowId_ = 0;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* surface_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* surfaceTexture_ = nullptr;
   SDL_Texture* picture_ = nullptr;
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;

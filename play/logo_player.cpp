@@ -111,6 +111,15 @@ void StartGameAndCleanUp() {
 
 }  // namespace
 
+bool DispatchWaitingMessages() {
+  plat::sdl::MSG message;
+  while (plat::sdl::PeekMessage(message)) {
+    if (message.message == WM_QUIT) return false;
+    plat::sdl::DispatchMessage(message);
+  }
+  return true;
+}
+
 void ShowAssertion(const char* expression) {
   std::string text = std::string("Expression: ") + expression;
   plat::ui::MessageBox(g_hwndMain, text.c_str(), "Debug assertion failed",

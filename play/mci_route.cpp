@@ -13,14 +13,8 @@ constexpr int kCursorDown = 100;
 
 // Plays between the messages until the quit message comes.
 void RunUntilQuit() {
-  plat::sdl::MSG message;
-  for (;;) {
-    while (plat::sdl::PeekMessage(message)) {
-      if (message.message == WM_QUIT) return;
-      plat::sdl::DispatchMessage(message);
-    }
+  while (DispatchWaitingMessages())
     if (g_hwndMCIWnd) g_hwndMCIWnd->Step();
-  }
 }
 
 }  // namespace

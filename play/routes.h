@@ -11,6 +11,9 @@ bool PlayWithStreams(const std::string& path);
 // opened or played.
 bool PlayWithMCIWnd(const std::string& path, int zoomPercent);
 
+// Hands every waiting message to its window; false once the quit message came.
+bool DispatchWaitingMessages();
+
 // The box every reported failure shows.
 void ShowAssertion(const char* expression);
 

@@ -16,23 +16,14 @@ namespace {
 using plat::media::Playback;
 using plat::media::VideoFrame;
 
-// Takes every waiting message; false once the quit message came.
-bool DispatchWaitingMessages() {
-  plat::sdl::MSG message;
-  while (plat::sdl::PeekMessage(message)) {
-    if (message.message == WM_QUIT) return false;
-    plat::sdl::DispatchMessage(message);
-  }
-  return true;
-}
-
-bool RunStreamLoop(Playback& playback) {
+// Ends at the end of the video, at a key, or at the first copy that fails.
+void RunStreamLoop(Playback& playback) {
   plat::sdl::ShowCursor(false);
   g_lpDDSPrimary->FillBlack({0, 0, kScreenWidth, kScreenHeight});
   const plat::media::MediaFile& file = playback.File();
   if (!file.HasVideo()) {
     std::fprintf(stderr, "%s: no pictures to show\n", kVideoName);
-    return false;
+    return;
   }
   StreamPlacement placement = PlaceOnStreamScreen(file.Width(), file.Height());
   if (!g_options.firstFramePath.empty()) g_lpDDSPrimary->CaptureNextPresent(g_options.firstFramePath);
@@ -52,7 +43,6 @@ bool RunStreamLoop(Playback& playback) {
     syncLog.Write(frame->time, playback.Now(), playback.SoundQueued());
     if (!copied) break;
   }
-  return true;
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ Playback::Result Playback::Update(const VideoFrame*& frame) {
     return Result::Frame;
   }
   // A picture whose successor is already due is skipped, so a slow pass never leaves the
-  // pictures behind the sound.
-  while (frames_.size() > 1 && frames_[1].time <= Now()) frames_.pop_front();
+  // pictures behind the sound; the first picture is always shown.
+  while (haveShown_ && frames_.size() > 1 && frames_[1].time <= Now()) frames_.pop_front();
   WaitUntil(frames_.front().time);
   shown_ = std::move(frames_.front());
   frames_.pop_front();

@@ -225,6 +225,24 @@ TEST_F(PlayProgramTest, PicturesFollowTheSound) {
   EXPECT_NEAR(lastQueued, 2.0, 0.05);
 }
 
+// Without sound the pictures follow the system clock, to the last one.
+TEST_F(PlayProgramTest, PicturesWithoutSoundPlayToTheEnd) {
+  AviSpec spec;
+  spec.audio = false;
+  spec.frames = 10;
+  WriteLogo(spec);
+  ASSERT_EQ(Run(), 0u);
+  auto lines = testing_support::Lines(testing_support::ReadFile(GameFolder() + "/sync.log"));
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    double due = 0, clock = 0, queued = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf %lf", &due, &clock, &queued), 3) << line;
+    EXPECT_GE(clock, due) << line;
+    EXPECT_EQ(queued, 0) << line;
+  }
+  EXPECT_EQ(GameStarts(true), std::vector<std::string>{"started after the picture at 0.9000"});
+}
+
 TEST_F(PlayProgramTest, ASecondPlayerEndsAtOnceWithoutStartingTheGame) {
   AviSpec spec;
   spec.frames = 60;

@@ -26,9 +26,6 @@ Options g_options;
 
 namespace {
 
-// Longest full path of the video, in characters.
-constexpr size_t kMaxPath = 260;
-
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -89,8 +86,9 @@ bool InitApplication() {
 }
 
 bool PlayLogo() {
-  std::string path = plat::fs::FullPath(kVideoName);
-  if (path.size() > kMaxPath) path.resize(kMaxPath);
+  // The name is found whatever its case on disk; the whole path is kept, however long (a
+  // shortened one would name another file).
+  std::string path = plat::fs::FullPath(plat::fs::Resolve(kVideoName));
   bool streamsAllowed = plat::env::Variable("TALVEK_PLAY_ROUTE") != "mci";
   if (streamsAllowed && PlayWithStreams(path)) return true;
   return PlayWithMCIWnd(path, kFallbackZoom);

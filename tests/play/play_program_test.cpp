@@ -225,12 +225,14 @@ TEST_F(PlayProgramTest, PicturesFollowTheSound) {
   EXPECT_NEAR(lastQueued, 2.0, 0.05);
 }
 
-// Without sound the pictures follow the system clock, to the last one.
+// Without sound the pictures follow the system clock, to the last one. (The file's name is
+// found whatever its case.)
 TEST_F(PlayProgramTest, PicturesWithoutSoundPlayToTheEnd) {
   AviSpec spec;
   spec.audio = false;
   spec.frames = 10;
   WriteLogo(spec);
+  std::filesystem::rename(GameFolder() + "/logo.avi", GameFolder() + "/Logo.AVI");
   ASSERT_EQ(Run(), 0u);
   auto lines = testing_support::Lines(testing_support::ReadFile(GameFolder() + "/sync.log"));
   ASSERT_FALSE(lines.empty());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace plat::media {
 namespace {
@@ -69,8 +70,12 @@ bool Playback::ReadOne() {
   switch (file_->Next(frame, samples)) {
     case MediaFile::Step::Video: frames_.push_back(std::move(frame)); break;
     case MediaFile::Step::Audio: audio_.Queue(samples); break;
-    case MediaFile::Step::End:
-    case MediaFile::Step::Error: fileEnded_ = true; break;
+    case MediaFile::Step::End: fileEnded_ = true; break;
+    case MediaFile::Step::Error:
+      // What was read still plays; the rest of the file is lost.
+      std::fprintf(stderr, "%s\n", file_->ErrorText().c_str());
+      fileEnded_ = true;
+      break;
   }
   return !fileEnded_;
 }

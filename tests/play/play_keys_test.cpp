@@ -30,11 +30,18 @@ const KeyCase kKeys[] = {
     {"Space", SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, false},
 };
 
-// The video lasts 3 s; the key comes 0.4 s in.
+// The video lasts 3 s; the key comes 0.4 s in, or later when no picture has been shown by then.
 constexpr int kPictures = 30;
 constexpr Uint32 kKeyDelayMs = 400;
+constexpr Uint32 kRetryMs = 50;
+
+bool PictureShown() {
+  std::error_code error;
+  return std::filesystem::file_size(GameFolder() + "/sync.log", error) > 0 && !error;
+}
 
 Uint32 PushKey(Uint32, void* param) {
+  if (!PictureShown()) return kRetryMs;
   const KeyCase& c = *static_cast<const KeyCase*>(param);
   SDL_Event event{};
   event.type = c.type;

@@ -19,4 +19,15 @@ int ShowCursor(bool show) {
   return g_cursorCount;
 }
 
+void HoldCursor(HWND window, int x, int y) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (!sdl) return;
+  SDL_SetWindowGrab(sdl, SDL_TRUE);
+  SDL_WarpMouseInWindow(sdl, x, y);
+}
+
+void ReleaseCursor(HWND window) {
+  if (SDL_Window* sdl = SdlWindowOf(window)) SDL_SetWindowGrab(sdl, SDL_FALSE);
+}
+
 }  // namespace plat::sdl

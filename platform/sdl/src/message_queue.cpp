@@ -18,6 +18,7 @@ struct Queue {
   bool quitPosted = false;
   int quitCode = 0;
   IdleHook idle = nullptr;
+  bool fullScreenKey = true;
   std::vector<std::pair<EventObserver, void*>> observers;
 };
 
@@ -40,13 +41,13 @@ bool PopFront(MSG& out) {
 }
 
 bool IsAltEnter(const SDL_Event& event) {
-  return event.type == SDL_KEYDOWN && !event.key.repeat &&
+  return TheQueue().fullScreenKey && event.type == SDL_KEYDOWN && !event.key.repeat &&
          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
          (event.key.keysym.mod & KMOD_ALT);
 }
 
 bool IsAltEnterRelease(const SDL_Event& event) {
-  return event.type == SDL_KEYUP &&
+  return TheQueue().fullScreenKey && event.type == SDL_KEYUP &&
          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
          (event.key.keysym.mod & KMOD_ALT);
 }
@@ -169,5 +170,7 @@ void RemoveEventObserver(EventObserver observer, void* context) {
 }
 
 void SetIdleHook(IdleHook hook) { TheQueue().idle = hook; }
+
+void SetFullScreenKey(bool enabled) { TheQueue().fullScreenKey = enabled; }
 
 }  // namespace plat::sdl

@@ -49,6 +49,9 @@ const WindowClassRecord* FindClass(const char* name) {
   return nullptr;
 }
 
+// How long a window may take to reach its full-screen size.
+constexpr Uint64 kFullScreenPatienceMs = 1000;
+
 }  // namespace
 
 bool EnsureVideo() {
@@ -167,6 +170,33 @@ void ToggleFullScreen(HWND window) {
   SDL_Window* sdl = SdlWindowOf(window);
   if (!sdl) return;
   SDL_SetWindowFullscreen(sdl, IsFullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void ShowFullScreenOnTop(HWND window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (!sdl) return;
+  SDL_Rect screen;
+  bool knownScreen = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &screen) == 0;
+  SDL_SetWindowAlwaysOnTop(sdl, SDL_TRUE);
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowWindow(sdl);
+  SDL_RaiseWindow(sdl);
+  if (!knownScreen) return;
+  // Without a window manager nobody carries the full-screen request out: the window then covers
+  // the screen by its own place and size (with one, this only sets the size it leaves full
+  // screen to).
+  SDL_SetWindowBordered(sdl, SDL_FALSE);
+  SDL_SetWindowPosition(sdl, screen.x, screen.y);
+  SDL_SetWindowSize(sdl, screen.w, screen.h);
+  // The window system resizes the window a little later; whoever draws next needs its final size.
+  Uint64 deadline = SDL_GetTicks64() + kFullScreenPatienceMs;
+  for (;;) {
+    SDL_PumpEvents();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl, &width, &height);
+    if ((width == screen.w && height == screen.h) || SDL_GetTicks64() > deadline) return;
+    SDL_Delay(10);
+  }
 }
 
 bool IsFullScreen(HWND window) {

@@ -52,6 +52,11 @@ HWND WindowOfSdl(Uint32 sdlWindowId);
 void RaiseWindow(HWND window);
 void ToggleFullScreen(HWND window);
 bool IsFullScreen(HWND window);
+// Shows the window over the whole screen (full screen at the desktop's size), above the others.
+void ShowFullScreenOnTop(HWND window);
+// Whether Alt+Enter switches full screen (it does unless switched off); off, it reaches the
+// window procedure like any other key.
+void SetFullScreenKey(bool enabled);
 
 // The queue. PeekMessage removes and returns the next message, or WM_QUIT once a quit is posted
 // and nothing else is waiting; false when the queue is empty. GetMessage waits for a message and
@@ -78,6 +83,10 @@ void SetIdleHook(IdleHook hook);
 
 // The cursor display counter: shown while it is 0 or more. Returns the new count.
 int ShowCursor(bool show);
+// Keeps the pointer inside the window, put at (x, y) of it; only our own window is affected,
+// never the rest of the desktop. ReleaseCursor lets it go again.
+void HoldCursor(HWND window, int x, int y);
+void ReleaseCursor(HWND window);
 
 // Makes sure SDL's video and event subsystems run; false (with SDL's error logged) when not.
 bool EnsureVideo();

@@ -135,17 +135,19 @@ bool IsSmallBlockRequest(DWORD size, DWORD flags) {
 }
 
 // An ordinary or lockable block that fits a cell: no reserve, no allocator to choose, nothing
-// to register. Nearly every request of a program is one, so it has a path of its own, taken
-// when both cells come off the quick path of the pool; null sends the request down the
-// general path.
-void* TryAllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
+// to register. Nearly every request of a program is one, so it has a path of its own. The
+// first try makes no call (both cells come off the quick path of the pool); the second takes
+// the pool's general path; null sends the request down the general path of every block.
+template <void* (CellPool::*Take)(DWORD)>
+inline void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   Manager& m = g_manager;
   CellPool& pool = m.smallBlocks;
+  if (m.state != State::Running || !IsSmallBlockRequest(size, flags)) return nullptr;
   CallTimer timer;
-  auto* entry = static_cast<vqeCMemEntry*>(pool.TryTake(0));
+  auto* entry = static_cast<vqeCMemEntry*>((pool.*Take)(0));
   if (!entry) return nullptr;
   DWORD bytes = size + kIdBytes;
-  BYTE* cell = static_cast<BYTE*>(pool.TryTake((bytes - 1) / CellPool::kClassStep));
+  BYTE* cell = static_cast<BYTE*>((pool.*Take)((bytes - 1) / CellPool::kClassStep));
   if (!cell) {
     pool.Free(entry);
     return nullptr;
@@ -159,7 +161,9 @@ void* TryAllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   return cell + kIdBytes;
 }
 
-void* AllocAnyBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
+[[gnu::noinline]] void* AllocAnyBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
+  if (!IsRunning()) return nullptr;
+  if (void* block = AllocSmallBlock<&CellPool::AllocInClass>(size, flags, aux, user)) return block;
   CallTimer timer;
   DWORD kind = KindOfRequest(flags);
   if (!IsKnownRequestKind(kind)) {
@@ -193,9 +197,7 @@ void* AllocAnyBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
 }  // namespace talvek::memory
 
 void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
-  if (!IsRunning()) return nullptr;
-  if (IsSmallBlockRequest(size, flags))
-    if (void* block = TryAllocSmallBlock(size, flags, aux, user)) return block;
+  if (void* block = AllocSmallBlock<&CellPool::TryTake>(size, flags, aux, user)) return block;
   return AllocAnyBlock(size, flags, aux, user);
 }
 

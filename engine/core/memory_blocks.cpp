@@ -62,6 +62,37 @@ inline void ReleaseBlock(vqeCMemEntry* entry) {
   allocator->stats.Released(size, timer.Elapsed());
 }
 
+// A small block whose last reference goes, freed with no call on the way (the quick path of
+// the pool, or its general one): false (nothing changed) sends the block down the general
+// path, which also tells a foreign pointer.
+template <bool (CellPool::*GiveBack)(void*)>
+inline bool FreeSmallBlock(void* block) {
+  Manager& m = g_manager;
+  CellPool& pool = m.smallBlocks;
+  if (m.state != State::Running) return false;
+  const BYTE* word = static_cast<const BYTE*>(block) - kIdBytes;
+  if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
+  DWORD id;
+  std::memcpy(&id, word, sizeof id);
+  vqeCMemEntry* entry = CarvedEntryCell(id);
+  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word ||
+      AllocatorNumber(entry) != VQE_MEM_SMARTMEM || !IsKnownKind(KindOf(entry)) ||
+      entry->wRefCount != 1)
+    return false;
+  CallTimer timer;
+  if (!(pool.*GiveBack)(entry->lpBlock)) return false;
+  DWORD size = entry->dwSize;
+  ReturnEntry(entry, id);
+  m.smartMem->stats.Released(size, timer.Elapsed());
+  return true;
+}
+
+[[gnu::noinline]] void FreeAnyBlock(void* block) {
+  if (FreeSmallBlock<&CellPool::Free>(block)) return;
+  vqeCMemEntry* entry = LookUpFor("vqeMemFree", block);
+  if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
+}
+
 }  // namespace
 
 vqeCMemEntry* FindEntry(const void* block) { return LookUp(block); }
@@ -104,7 +135,6 @@ void* vqeMemAddRef(void* block) {
 }
 
 void* vqeMemFree(void* block) {
-  vqeCMemEntry* entry = LookUpFor("vqeMemFree", block);
-  if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
+  if (!FreeSmallBlock<&CellPool::TryGiveBack>(block)) FreeAnyBlock(block);
   return nullptr;
 }

@@ -45,7 +45,7 @@ CellPool::Region* CellPool::OpenClass(int cls) {
   // The first page holds the header area and the start of the free stack.
   if (!plat::vm::Commit(RegionStart(cls), kPage)) return nullptr;
   Region* region = &classes_[cls];
-  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, 0, {}};
+  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, {}};
   return region;
 }
 
@@ -87,7 +87,6 @@ void* CellPool::AllocAnyway(DWORD cls) {
     region->carved++;
     cell = next;
   }
-  if (cell) region->live++;
   return cell;
 }
 
@@ -98,7 +97,6 @@ bool CellPool::FreeAnyway(BYTE* cell) {
   DWORD slot = region.stack + 4 * region.stacked;
   if (slot % kPage == 0 && !CountUp(start + slot, 4)) return false;
   PushFreeCell(region, start, cell);
-  region.live--;
   CountDown(cell, region.cellSize);
   return true;
 }
@@ -133,7 +131,7 @@ bool CellPool::Usage(int cls, ClassUse& use) const {
   if (!base_ || cls < 0 || static_cast<DWORD>(cls) >= classCount_ || !classes_[cls].IsOpen())
     return false;
   const Region& region = classes_[cls];
-  use = ClassUse{region.cellSize, region.carved, region.capacity, region.live};
+  use = ClassUse{region.cellSize, region.carved, region.capacity, LiveCells(region)};
   return true;
 }
 

@@ -66,6 +66,11 @@ class CellPool {
   bool Contains(const void* address) const { return OffsetOf(address) < reservation_; }
   // True when every byte lies on a committed page of the pool (no system call).
   bool IsReadable(const void* address, size_t bytes) const;
+  // The same answer for bytes on one page in use; false also where only IsReadable can tell.
+  bool IsQuicklyReadable(const void* address, size_t bytes) const {
+    const size_t offset = OffsetOf(address);
+    return offset < reservation_ && offset % kPage + bytes <= kPage && pageCounts_[offset / kPage] != 0;
+  }
   // The class whose region holds the address, or -1.
   int ClassOf(const void* address) const {
     if (!Contains(address)) return -1;
@@ -100,13 +105,13 @@ class CellPool {
   bool FlushRetainedPages() { return retained_.Flush(); }
 
  private:
-  // The state of a class region: seven 32-bit words (positions are offsets from the region
-  // start). The region keeps room for them in front of its free stack, but they live here: the
-  // regions lie 2 MB apart, so headers kept in them would all share one cache set. For the same
-  // reason the top of each free stack is kept here too: the stacks all start 112 bytes into
-  // their regions, and a pop or push there would miss the cache on every call. The stack's
-  // slots in the region are written only when this part overflows; its pages are counted as if
-  // every slot were written.
+  // The state of a class region (positions are offsets from the region start). The region
+  // keeps room for it in front of its free stack, but it lives here: the regions lie 2 MB
+  // apart, so headers kept in them would all share one cache set. For the same reason the top
+  // of each free stack is kept here too: the stacks all start 112 bytes into their regions, and
+  // a pop or push there would miss the cache on every call. The stack's slots in the region are
+  // written only when this part overflows; its pages are counted as if every slot were written.
+  // The live cells are not counted but worked out: every cell carved is live or on the stack.
   static constexpr DWORD kHotSlots = 8;
   // One cache line per class.
   struct alignas(64) Region {
@@ -116,12 +121,12 @@ class CellPool {
     DWORD stacked;  // cells on the free stack: in the region's slots, then the hot ones
     DWORD carved;
     DWORD capacity;
-    DWORD live;
     DWORD hot;  // how many of the top stack entries are in hotSlots (oldest first)
     DWORD hotSlots[kHotSlots];  // offsets from the pool's base (the region's slots: from its start)
     bool IsOpen() const { return cellSize != 0; }
   };
   static_assert(sizeof(Region) == 64);
+  static DWORD LiveCells(const Region& region) { return region.carved - region.stacked; }
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
   Region* OpenClass(int cls);
@@ -169,11 +174,11 @@ inline void* CellPool::Alloc(DWORD bytes) {
   return AllocInClass(cls);
 }
 
-// Nearly every call pops a recently freed cell or pushes one: those paths are a handful of
-// instructions, and a page to take back or give up costs one call more. The general paths
-// serve the rest: new classes and carving, the stack's slots in the region and its page
-// boundaries, cells across two pages. (The members are read into locals first: a store to a
-// page counter, a byte, may alias any of them.)
+// Nearly every call pops a recently freed cell or pushes one on a page that stays in use:
+// those paths make no call, so that their callers need not either. The general paths serve
+// the rest: new classes and carving, pages to take back or give up, the stack's slots in the
+// region and its page boundaries, cells across two pages. (The members are read into locals
+// first: a store to a page counter, a byte, may alias any of them.)
 inline void* CellPool::TryTake(DWORD cls) {
   Region& region = classes_[cls];
   const DWORD hot = region.hot;
@@ -182,12 +187,11 @@ inline void* CellPool::TryTake(DWORD cls) {
   const size_t offset = region.hotSlots[hot - 1];
   if (offset % kPage + region.cellSize > kPage) return nullptr;
   BYTE* const counts = pageCounts_;
-  BYTE* const cell = base_ + offset;
   const size_t page = offset / kPage;
-  if (counts[page] == 0 && !BackPage(page)) return nullptr;
+  if (counts[page] == 0) return nullptr;
+  BYTE* const cell = base_ + offset;
   region.hot = hot - 1;
   region.stacked = stacked - 1;
-  region.live++;
   counts[page]++;
   return cell;
 }
@@ -198,15 +202,14 @@ inline bool CellPool::TryGiveBack(void* address) {
   Region& region = classes_[offset >> regionShift_];
   const DWORD hot = region.hot;
   const DWORD stacked = region.stacked;
+  const size_t page = offset / kPage;
   if (hot == kHotSlots || (kStackOffset + 4 * stacked) % kPage == 0 ||
-      offset % kPage + region.cellSize > kPage)
+      offset % kPage + region.cellSize > kPage || counts[page] < 2)
     return false;
   region.hotSlots[hot] = static_cast<DWORD>(offset);
   region.hot = hot + 1;
   region.stacked = stacked + 1;
-  region.live--;
-  const size_t page = offset / kPage;
-  if (--counts[page] == 0) GiveUpPage(page);
+  counts[page]--;
   return true;
 }
 
@@ -224,7 +227,7 @@ inline bool CellPool::IsReadable(const void* address, size_t bytes) const {
   if (bytes == 0 || offset >= reservation_ || bytes > reservation_ - offset) return false;
   const size_t first = offset / kPage;
   const size_t last = (offset + bytes - 1) / kPage;
-  return (first == last && pageCounts_[first] != 0) || ArePagesReadable(first, last);
+  return IsQuicklyReadable(address, bytes) || ArePagesReadable(first, last);
 }
 
 inline bool CellPool::IsCarvedCell(const void* address) const {

@@ -45,21 +45,25 @@ inline void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
     g_manager.smallBlocks.Free(entry);
 }
 
+// The cell of a pool identifier when it was carved, or null. Identifiers number the 32-byte
+// steps of the entries' class, the first: its region starts at the pool's base.
+inline vqeCMemEntry* CarvedEntryCell(DWORD id) {
+  constexpr DWORD kPoolIds = CellPool::kSmallBlocks.regionSize / sizeof(vqeCMemEntry);
+  constexpr DWORD kPhase =
+      (CellPool::kClassStep - CellPool::kSmallBlocks.endGap) % CellPool::kClassStep;
+  const CellPool& pool = g_manager.smallBlocks;
+  size_t offset = static_cast<size_t>(id) * sizeof(vqeCMemEntry) + kPhase;
+  if (id >= kPoolIds || !pool.IsCarvedEntryOffset(offset)) return nullptr;
+  return reinterpret_cast<vqeCMemEntry*>(pool.Base() + offset);
+}
+
 // The live entry with this identifier, or null (never reads outside the manager's memory).
 inline vqeCMemEntry* EntryOfId(DWORD id) {
   if (id & kHeapEntryBit) return HeapEntryOfId(id);
-  constexpr DWORD kPoolIds = CellPool::kSmallBlocks.regionSize / sizeof(vqeCMemEntry);
-  if (id >= kPoolIds) return nullptr;
-  // The entries' class is the first: its region starts at the pool's base, and identifiers
-  // number its 32-byte steps, so only the carved range is left to check.
-  constexpr DWORD kPhase = (CellPool::kClassStep - CellPool::kSmallBlocks.endGap) % CellPool::kClassStep;
-  const CellPool& pool = g_manager.smallBlocks;
-  size_t offset = static_cast<size_t>(id) * sizeof(vqeCMemEntry) + kPhase;
-  if (!pool.IsCarvedEntryOffset(offset)) return nullptr;
-  BYTE* cell = pool.Base() + offset;
-  if (!pool.IsReadable(cell, sizeof(vqeCMemEntry))) return nullptr;
-  return reinterpret_cast<vqeCMemEntry*>(cell);
+  vqeCMemEntry* entry = CarvedEntryCell(id);
+  return entry && g_manager.smallBlocks.IsReadable(entry, sizeof *entry) ? entry : nullptr;
 }
+
 // Frees the heap entries and their table (unload).
 void ReleaseHeapEntries();
 

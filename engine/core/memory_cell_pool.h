@@ -174,12 +174,13 @@ inline void* CellPool::Alloc(DWORD bytes) {
   return AllocInClass(cls);
 }
 
-// Nearly every call pops a recently freed cell or pushes one on a page that stays in use:
-// those paths make no call, so that their callers need not either. The general paths serve
-// the rest: new classes and carving, pages to take back or give up, the stack's slots in the
-// region and its page boundaries, cells across two pages. (The members are read into locals
-// first: a store to a page counter, a byte, may alias any of them.)
-inline void* CellPool::TryTake(DWORD cls) {
+// Nearly every call pops a recently freed cell or pushes one: those paths make no call, so
+// that their callers need not either (a page to take back or give up moves in or out of the
+// set of retained pages). The general paths serve the rest: new classes and carving, pages
+// that need a system call, the stack's slots in the region and its page boundaries, cells
+// across two pages. (The members are read into locals first: a store to a page counter, a
+// byte, may alias any of them.)
+[[gnu::always_inline]] inline void* CellPool::TryTake(DWORD cls) {
   Region& region = classes_[cls];
   const DWORD hot = region.hot;
   const DWORD stacked = region.stacked;
@@ -187,16 +188,16 @@ inline void* CellPool::TryTake(DWORD cls) {
   const size_t offset = region.hotSlots[hot - 1];
   if (offset % kPage + region.cellSize > kPage) return nullptr;
   BYTE* const counts = pageCounts_;
-  const size_t page = offset / kPage;
-  if (counts[page] == 0) return nullptr;
   BYTE* const cell = base_ + offset;
+  const size_t page = offset / kPage;
+  if (counts[page] == 0 && !retained_.TryCommit(base_ + page * kPage)) return nullptr;
   region.hot = hot - 1;
   region.stacked = stacked - 1;
   counts[page]++;
   return cell;
 }
 
-inline bool CellPool::TryGiveBack(void* address) {
+[[gnu::always_inline]] inline bool CellPool::TryGiveBack(void* address) {
   BYTE* const counts = pageCounts_;
   const size_t offset = static_cast<size_t>(static_cast<BYTE*>(address) - base_);
   Region& region = classes_[offset >> regionShift_];
@@ -204,8 +205,9 @@ inline bool CellPool::TryGiveBack(void* address) {
   const DWORD stacked = region.stacked;
   const size_t page = offset / kPage;
   if (hot == kHotSlots || (kStackOffset + 4 * stacked) % kPage == 0 ||
-      offset % kPage + region.cellSize > kPage || counts[page] < 2)
+      offset % kPage + region.cellSize > kPage)
     return false;
+  if (counts[page] == 1 && !retained_.TryDecommit(base_ + page * kPage)) return false;
   region.hotSlots[hot] = static_cast<DWORD>(offset);
   region.hot = hot + 1;
   region.stacked = stacked + 1;
@@ -218,7 +220,7 @@ inline void* CellPool::AllocInClass(DWORD cls) {
   return AllocAnyway(cls);
 }
 
-inline bool CellPool::Free(void* address) {
+[[gnu::always_inline]] inline bool CellPool::Free(void* address) {
   return TryGiveBack(address) || FreeAnyway(static_cast<BYTE*>(address));
 }
 

@@ -35,7 +35,7 @@ inline vqeCMemEntry* TakeEntry(DWORD& id) {
   return entry;
 }
 
-inline void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
+[[gnu::always_inline]] inline void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
   // A stale pointer to the block must not find this entry again.
   entry->lpBlock = nullptr;
   entry->wFlags = 0;

@@ -303,8 +303,9 @@ DWORD vqeCHashArray<T>::ProbeFrom(const vqeCHashArrayItems<CSlot>& slots, DWORD 
   }
 }
 
+// Inline: every placement of a growth records its probes.
 template <class T>
-void vqeCHashArray<T>::RecordProbes(DWORD slot, DWORD probes) {
+[[gnu::always_inline]] inline void vqeCHashArray<T>::RecordProbes(DWORD slot, DWORD probes) {
   BYTE bit = static_cast<BYTE>(1u << (slot & 7));
   if (m_lpSeen[slot >> 3] & bit) return;
   m_lpSeen[slot >> 3] |= bit;

@@ -70,7 +70,8 @@ inline bool FreeSmallBlock(void* block) {
   Manager& m = g_manager;
   CellPool& pool = m.smallBlocks;
   if (m.state != State::Running) return false;
-  const BYTE* word = static_cast<const BYTE*>(block) - kIdBytes;
+  // Integer arithmetic: the pointer may be null or not the manager's at all.
+  const BYTE* word = reinterpret_cast<const BYTE*>(reinterpret_cast<uintptr_t>(block) - kIdBytes);
   if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
   DWORD id;
   std::memcpy(&id, word, sizeof id);

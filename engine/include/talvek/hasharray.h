@@ -174,8 +174,7 @@ class vqeCHashArray {
   void MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize);
   void RecordProbes(DWORD slot, DWORD probes);
   bool AllocateTable(DWORD tableSize);
-  vqeCHashArrayItems<CSlot>* AllocateSlots(DWORD tableSize);
-  void ReleaseSlots(vqeCHashArrayItems<CSlot>* slots);
+  static vqeCHashArrayItems<CSlot>* AllocateSlots(DWORD tableSize);
   void ConstructElements(DWORD from, DWORD to);
   void Report() const;
   int Scan(int from);
@@ -196,9 +195,6 @@ class vqeCHashArray {
   DWORD m_dwMaxCount = 0;
   char* m_lpszName = nullptr;
   int m_iCursor = kCursorBefore;
-  // The table the last growth left behind, kept for the next one: every growth needs a larger
-  // table, and one the process has already touched is far cheaper than fresh pages.
-  vqeCHashArrayItems<CSlot>* m_lpSpareSlots = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -251,7 +247,6 @@ void vqeCHashArray<T>::Destroy() {
   m_Elements.m_dwCount = 0;
   FreeLabels();
   m_lpSlots = static_cast<vqeCHashArrayItems<CSlot>*>(vqeMemFree(m_lpSlots));
-  m_lpSpareSlots = static_cast<vqeCHashArrayItems<CSlot>*>(vqeMemFree(m_lpSpareSlots));
   m_lpFreeQueue = static_cast<vqeCHashFreeQueue*>(vqeMemFree(m_lpFreeQueue));
   m_dwSize = m_dwTableSize = m_dwCount = m_dwMaxCount = 0;
   m_lpszName = static_cast<char*>(vqeMemFree(m_lpszName));
@@ -362,7 +357,7 @@ void vqeCHashArray<T>::Grow() {
   void* resized = vqeMemResize(m_Elements.m_lpItems, static_cast<DWORD>(sizeof(CElement) * newSize));
   if (newSlots == nullptr || newSeen == nullptr || newQueue == nullptr ||
       resized != m_Elements.m_lpItems) {
-    ReleaseSlots(newSlots);
+    vqeMemFree(newSlots);
     vqeMemFree(newSeen);
     vqeMemFree(newQueue);
     return;
@@ -386,7 +381,7 @@ void vqeCHashArray<T>::Grow() {
   m_lpSlots = newSlots;
   m_dwTableSize = newTableSize;
   MoveSlots(*oldSlots, oldTableSize);
-  ReleaseSlots(oldSlots);
+  vqeMemFree(oldSlots);
   m_dwSize = newSize;
   m_Elements.m_dwCount = newSize;
   m_iCursor = kCursorBefore;
@@ -445,35 +440,17 @@ bool vqeCHashArray<T>::AllocateTable(DWORD tableSize) {
   return true;
 }
 
-// A table that may still grow lies in a block that reserves room for the largest table, so
-// that the spare one of the next growth takes more pages in place rather than fresh ones.
 template <class T>
 vqeCHashArrayItems<typename vqeCHashArray<T>::CSlot>* vqeCHashArray<T>::AllocateSlots(
     DWORD tableSize) {
   using Items = vqeCHashArrayItems<CSlot>;
-  auto bytesFor = [](DWORD slots) { return static_cast<DWORD>(sizeof(Items) + sizeof(CSlot) * slots); };
-  DWORD bytes = bytesFor(tableSize);
-  Items* block = nullptr;
-  if (m_lpSpareSlots != nullptr) {
-    block = static_cast<Items*>(vqeMemResize(m_lpSpareSlots, bytes));
-    if (block == nullptr) vqeMemFree(m_lpSpareSlots);
-    m_lpSpareSlots = nullptr;
-  }
-  DWORD largest = vqeiHashTableSize(m_dwLimit);
-  if (block == nullptr && largest > tableSize)
-    block = static_cast<Items*>(vqesidvqeMemAlloc(bytes, VQE_MEM_RESERVING, bytesFor(largest)));
-  if (block == nullptr) block = static_cast<Items*>(vqesidvqeMemAlloc(bytes));
+  size_t bytes = sizeof(Items) + sizeof(CSlot) * tableSize;
+  auto* block = static_cast<Items*>(vqesidvqeMemAlloc(static_cast<DWORD>(bytes)));
   if (block == nullptr) return nullptr;
   std::memset(static_cast<void*>(block), 0, bytes);
   block->m_lpItems = reinterpret_cast<CSlot*>(block + 1);
   block->m_dwCount = tableSize;
   return block;
-}
-
-template <class T>
-void vqeCHashArray<T>::ReleaseSlots(vqeCHashArrayItems<CSlot>* slots) {
-  vqeMemFree(m_lpSpareSlots);
-  m_lpSpareSlots = slots;
 }
 
 template <class T>

@@ -6,19 +6,6 @@
 
 namespace talvek::memory {
 
-void AllocatorStats::Allocated(DWORD bytes, uint64_t ticks) {
-  allocations++;
-  totalBytes += bytes;
-  currentBytes += bytes;
-  if (currentBytes > maxBytes) maxBytes = currentBytes;
-  time += ticks;
-}
-
-void AllocatorStats::Released(DWORD bytes, uint64_t ticks) {
-  currentBytes -= bytes;
-  time += ticks;
-}
-
 void AllocatorStats::Resized(DWORD oldBytes, DWORD newBytes) {
   if (newBytes > oldBytes) totalBytes += newBytes - oldBytes;
   currentBytes = currentBytes + newBytes - oldBytes;

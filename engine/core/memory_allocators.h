@@ -15,8 +15,17 @@ struct AllocatorStats {
   uint64_t currentBytes = 0;
   uint64_t maxBytes = 0;     // the most bytes held at once
 
-  void Allocated(DWORD bytes, uint64_t ticks);
-  void Released(DWORD bytes, uint64_t ticks);
+  void Allocated(DWORD bytes, uint64_t ticks) {
+    allocations++;
+    totalBytes += bytes;
+    currentBytes += bytes;
+    if (currentBytes > maxBytes) maxBytes = currentBytes;
+    time += ticks;
+  }
+  void Released(DWORD bytes, uint64_t ticks) {
+    currentBytes -= bytes;
+    time += ticks;
+  }
   void Resized(DWORD oldBytes, DWORD newBytes);
 };
 

@@ -37,10 +37,8 @@ Placement Place(DWORD kind, DWORD size, uint64_t pages) {
   DWORD bytes = size + kIdBytes;
   DWORD reserve = static_cast<DWORD>(pages * 4096);
   if (kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE) {
-    if (void* cell = m.smartMem->Alloc(bytes, 0)) {
-      DWORD cellSize = m.smallBlocks.CellSize(m.smallBlocks.ClassOf(cell));
-      return Placed(cell, VQE_MEM_SMARTMEM, cellSize - kIdBytes);
-    }
+    if (void* cell = m.smartMem->Alloc(bytes, 0))
+      return Placed(cell, VQE_MEM_SMARTMEM, CellPool::CellSizeFor(bytes) - kIdBytes);
     if (void* heap = m.systemHeap->Alloc(kLead + bytes, 0))
       return Placed(heap, VQE_MEM_SYSTEMHEAP, size);
   }
@@ -126,8 +124,46 @@ void* Reallocate(vqeCMemEntry* entry, DWORD size, DWORD flags, DWORD aux, LONG u
 
 using namespace talvek::memory;
 
-void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
+namespace talvek::memory {
+namespace {
+
+constexpr DWORD kLargestSmallBlock = CellPool::kSmallBlocks.largest - kIdBytes;
+
+bool IsSmallBlockRequest(DWORD size, DWORD flags) {
+  DWORD kind = KindOfRequest(flags);
+  return size <= kLargestSmallBlock && (kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
+}
+
+// An ordinary or lockable block that fits a cell: no reserve, no allocator to choose, nothing
+// to register. Nearly every request of a program is one, so it has a path of its own. The
+// first try makes no call (both cells come off the quick path of the pool); the second takes
+// the pool's general path; null sends the request down the general path of every block.
+template <void* (CellPool::*Take)(DWORD)>
+inline void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
+  Manager& m = g_manager;
+  CellPool& pool = m.smallBlocks;
+  if (m.state != State::Running || !IsSmallBlockRequest(size, flags)) return nullptr;
+  CallTimer timer;
+  auto* entry = static_cast<vqeCMemEntry*>((pool.*Take)(0));
+  if (!entry) return nullptr;
+  DWORD bytes = size + kIdBytes;
+  BYTE* cell = static_cast<BYTE*>((pool.*Take)((bytes - 1) / CellPool::kClassStep));
+  if (!cell) {
+    pool.Free(entry);
+    return nullptr;
+  }
+  DWORD id = EntryIdOf(entry);
+  std::memcpy(cell, &id, sizeof id);
+  *entry = vqeCMemEntry{cell, size, aux, user,
+                        static_cast<WORD>(VQE_MEM_FLAG_FROM_POOL | VQE_MEM_SMARTMEM | KindOfRequest(flags)),
+                        1, 1, 0, CellPool::CellSizeFor(bytes) - kIdBytes};
+  m.smartMem->stats.Allocated(size, timer.Elapsed());
+  return cell + kIdBytes;
+}
+
+[[gnu::noinline]] void* AllocAnyBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   if (!IsRunning()) return nullptr;
+  if (void* block = AllocSmallBlock<&CellPool::AllocInClass>(size, flags, aux, user)) return block;
   CallTimer timer;
   DWORD kind = KindOfRequest(flags);
   if (!IsKnownRequestKind(kind)) {
@@ -155,6 +191,14 @@ void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
                         static_cast<WORD>(pages), 1, 0, placed.capacity};
   g_manager.allocators[placed.allocator]->stats.Allocated(size, timer.Elapsed());
   return DataOf(entry);
+}
+
+}  // namespace
+}  // namespace talvek::memory
+
+void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
+  if (void* block = AllocSmallBlock<&CellPool::TryTake>(size, flags, aux, user)) return block;
+  return AllocAnyBlock(size, flags, aux, user);
 }
 
 void* vqesidvqeMemAlloc(DWORD size, DWORD flags, vqeMemReloadProc reload, LONG user) {

@@ -15,21 +15,17 @@ bool IsKnownKind(DWORD kind) {
 
 // The identifying word in front of the block, read only where the manager knows it is mapped:
 // on a committed page of the small-block pool, or at the start of a registered outside block.
-bool ReadIdentifier(const BYTE* word, DWORD& id) {
-  Manager& m = g_manager;
-  if (m.smallBlocks.Contains(word)) {
-    if (!m.smallBlocks.IsReadable(word, kIdBytes)) return false;
-  } else {
+inline bool ReadIdentifier(const BYTE* word, DWORD& id) {
+  const Manager& m = g_manager;
+  if (!m.smallBlocks.IsReadable(word, kIdBytes)) {
     DWORD registered;
-    if (!m.outsideBlocks.Find(word, registered)) return false;
+    if (m.smallBlocks.Contains(word) || !m.outsideBlocks.Find(word, registered)) return false;
   }
   std::memcpy(&id, word, sizeof id);
   return true;
 }
 
-}  // namespace
-
-vqeCMemEntry* FindEntry(const void* block) {
+inline vqeCMemEntry* LookUp(const void* block) {
   uintptr_t address = reinterpret_cast<uintptr_t>(block);
   if (address < kIdBytes || g_manager.state != State::Running) return nullptr;
   const BYTE* word = reinterpret_cast<const BYTE*>(address - kIdBytes);
@@ -41,28 +37,73 @@ vqeCMemEntry* FindEntry(const void* block) {
   return entry;
 }
 
-void RefuseBlock(const char* operation, const void* block) {
-  vqeiReleaseWriteToLog("%s: %p is not a block of the memory manager", operation, block);
-}
-
-vqeCMemEntry* EntryForOperation(const char* operation, const void* block) {
+inline vqeCMemEntry* LookUpFor(const char* operation, const void* block) {
   if (!block || !IsRunning()) return nullptr;
-  vqeCMemEntry* entry = FindEntry(block);
+  vqeCMemEntry* entry = LookUp(block);
   if (!entry) RefuseBlock(operation, block);
   return entry;
 }
 
-void ReleaseBlock(vqeCMemEntry* entry) {
+// Gives the block and its entry back (the reference count has reached 0).
+inline void ReleaseBlock(vqeCMemEntry* entry) {
   CallTimer timer;
   DWORD id;
   std::memcpy(&id, entry->lpBlock, sizeof id);
   WORD number = AllocatorNumber(entry);
   Allocator* allocator = g_manager.allocators[number];
-  if (number != VQE_MEM_SMARTMEM) g_manager.outsideBlocks.Remove(entry->lpBlock);
-  allocator->Free(AllocationOf(entry), static_cast<DWORD>(entry->wPages) * 4096 + LeadOf(number));
+  if (number == VQE_MEM_SMARTMEM) {
+    g_manager.smallBlocks.Free(entry->lpBlock);
+  } else {
+    g_manager.outsideBlocks.Remove(entry->lpBlock);
+    allocator->Free(AllocationOf(entry), static_cast<DWORD>(entry->wPages) * 4096 + LeadOf(number));
+  }
   DWORD size = entry->dwSize;
   ReturnEntry(entry, id);
   allocator->stats.Released(size, timer.Elapsed());
+}
+
+// A small block whose last reference goes, freed with no call on the way (the quick path of
+// the pool, or its general one): false (nothing changed) sends the block down the general
+// path, which also tells a foreign pointer.
+template <bool (CellPool::*GiveBack)(void*)>
+inline bool FreeSmallBlock(void* block) {
+  Manager& m = g_manager;
+  CellPool& pool = m.smallBlocks;
+  if (m.state != State::Running) return false;
+  // Integer arithmetic: the pointer may be null or not the manager's at all.
+  const BYTE* word = reinterpret_cast<const BYTE*>(reinterpret_cast<uintptr_t>(block) - kIdBytes);
+  if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
+  DWORD id;
+  std::memcpy(&id, word, sizeof id);
+  vqeCMemEntry* entry = CarvedEntryCell(id);
+  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word ||
+      AllocatorNumber(entry) != VQE_MEM_SMARTMEM || !IsKnownKind(KindOf(entry)) ||
+      entry->wRefCount != 1)
+    return false;
+  CallTimer timer;
+  if (!(pool.*GiveBack)(entry->lpBlock)) return false;
+  DWORD size = entry->dwSize;
+  ReturnEntry(entry, id);
+  m.smartMem->stats.Released(size, timer.Elapsed());
+  return true;
+}
+
+[[gnu::noinline]] void FreeAnyBlock(void* block) {
+  if (FreeSmallBlock<&CellPool::Free>(block)) return;
+  vqeCMemEntry* entry = LookUpFor("vqeMemFree", block);
+  if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
+}
+
+}  // namespace
+
+vqeCMemEntry* FindEntry(const void* block) { return LookUp(block); }
+
+void RefuseBlock(const char* operation, const void* block) {
+  vqeiReleaseWriteToLog("%s: %p is not a block of the memory manager", operation, block);
+}
+
+vqeCMemEntry* EntryForOperation(const char* operation, const void* block) {
+  return LookUpFor(operation, block);
 }
 
 }  // namespace talvek::memory
@@ -95,7 +136,6 @@ void* vqeMemAddRef(void* block) {
 }
 
 void* vqeMemFree(void* block) {
-  vqeCMemEntry* entry = EntryForOperation("vqeMemFree", block);
-  if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
+  if (!FreeSmallBlock<&CellPool::TryGiveBack>(block)) FreeAnyBlock(block);
   return nullptr;
 }

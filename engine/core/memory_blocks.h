@@ -41,7 +41,5 @@ vqeCMemEntry* FindEntry(const void* block);
 void RefuseBlock(const char* operation, const void* block);
 // The entry of a block an operation was given; logs the refusal when there is none.
 vqeCMemEntry* EntryForOperation(const char* operation, const void* block);
-// Gives the block and its entry back (the reference count has reached 0).
-void ReleaseBlock(vqeCMemEntry* entry);
 
 }  // namespace talvek::memory

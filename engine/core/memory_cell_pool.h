@@ -53,32 +53,48 @@ class CellPool {
 
   // A cell for `bytes` (1 .. largest; 0 counts as 1), or null when too large or the class is full.
   void* Alloc(DWORD bytes);
+  // A cell of one class (below ClassCount()), or null when the class is full.
+  void* AllocInClass(DWORD cls);
+  // The quick paths of AllocInClass and Free alone: null or false (nothing changed) where
+  // the general path is needed.
+  void* TryTake(DWORD cls);
+  bool TryGiveBack(void* cell);
   // Returns a cell that Alloc handed out; false (cell kept) only when the stack page cannot
   // be committed.
   bool Free(void* cell);
 
-  bool Contains(const void* address) const {
-    const BYTE* at = static_cast<const BYTE*>(address);
-    return base_ && at >= base_ && static_cast<size_t>(at - base_) < reservation_;
-  }
+  bool Contains(const void* address) const { return OffsetOf(address) < reservation_; }
   // True when every byte lies on a committed page of the pool (no system call).
   bool IsReadable(const void* address, size_t bytes) const;
+  // The same answer for bytes on one page in use; false also where only IsReadable can tell.
+  bool IsQuicklyReadable(const void* address, size_t bytes) const {
+    const size_t offset = OffsetOf(address);
+    return offset < reservation_ && offset % kPage + bytes <= kPage && pageCounts_[offset / kPage] != 0;
+  }
   // The class whose region holds the address, or -1.
   int ClassOf(const void* address) const {
     if (!Contains(address)) return -1;
-    size_t cls = static_cast<size_t>(static_cast<const BYTE*>(address) - base_) >> regionShift_;
+    size_t cls = OffsetOf(address) >> regionShift_;
     return cls < classCount_ ? static_cast<int>(cls) : -1;
   }
   // True when the address is the start of a cell carved so far (live or on the free stack).
   bool IsCarvedCell(const void* address) const;
+  // The same for a cell of the first class at an offset that is a whole number of 32-byte
+  // steps from its region's end.
+  bool IsCarvedEntryOffset(size_t offset) const {
+    const Region& region = classes_[0];
+    return offset < region.end && offset >= region.end - size_t{region.carved} * kClassStep;
+  }
   DWORD CellSize(int cls) const { return (static_cast<DWORD>(cls) + 1) * kClassStep; }
+  // The size of the cell that serves `bytes` (1 .. largest).
+  static constexpr DWORD CellSizeFor(DWORD bytes) {
+    return (bytes + kClassStep - 1) / kClassStep * kClassStep;
+  }
   DWORD Capacity(int cls) const;
   // False when the class was never used.
   bool Usage(int cls, ClassUse& use) const;
   DWORD ClassCount() const { return classCount_; }
   BYTE* Base() const { return base_; }
-  // Where cells start within a 32-byte step: the end gap moves every cell the same way.
-  DWORD CellPhase() const { return (kClassStep - endGap_) % kClassStep; }
   BYTE PageCount(const void* address) const;
 
   // Pages whose count is 0 but which are still backed, and the most there may be.
@@ -89,40 +105,49 @@ class CellPool {
   bool FlushRetainedPages() { return retained_.Flush(); }
 
  private:
-  // The state of a class region: seven 32-bit words (positions are offsets from the region
-  // start). The region keeps room for them in front of its free stack, but they live here: the
-  // regions lie 2 MB apart, so headers kept in them would all share one cache set. For the same
-  // reason the top of each free stack is kept here too: the stacks all start 112 bytes into
-  // their regions, and a pop or push there would miss the cache on every call. The stack's
-  // slots in the region are written only when this part overflows; its pages are counted as if
-  // every slot were written.
+  // The state of a class region (positions are offsets from the region start). The region
+  // keeps room for it in front of its free stack, but it lives here: the regions lie 2 MB
+  // apart, so headers kept in them would all share one cache set. For the same reason the top
+  // of each free stack is kept here too: the stacks all start 112 bytes into their regions, and
+  // a pop or push there would miss the cache on every call. The stack's slots in the region are
+  // written only when this part overflows; its pages are counted as if every slot were written.
+  // The live cells are not counted but worked out: every cell carved is live or on the stack.
   static constexpr DWORD kHotSlots = 8;
-  struct Region {
+  // One cache line per class.
+  struct alignas(64) Region {
     DWORD end;
-    DWORD cellSize;
+    DWORD cellSize;  // 0 until the class is first used
     DWORD stack;
     DWORD stacked;  // cells on the free stack: in the region's slots, then the hot ones
     DWORD carved;
     DWORD capacity;
-    DWORD live;
-    bool open;  // false until the class is first used
     DWORD hot;  // how many of the top stack entries are in hotSlots (oldest first)
-    DWORD hotSlots[kHotSlots];
+    DWORD hotSlots[kHotSlots];  // offsets from the pool's base (the region's slots: from its start)
+    bool IsOpen() const { return cellSize != 0; }
   };
+  static_assert(sizeof(Region) == 64);
+  static DWORD LiveCells(const Region& region) { return region.carved - region.stacked; }
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
   Region* OpenClass(int cls);
+  // The general paths behind the inline ones: new classes and carving, the stack's page
+  // boundaries and its slots in the region, pages to commit or give back.
+  void* AllocAnyway(DWORD cls);
+  bool FreeAnyway(BYTE* cell);
   void* PopFreeCell(Region& region, BYTE* start);
-  void PushFreeCell(Region& region, BYTE* start, DWORD offset);
+  void PushFreeCell(Region& region, BYTE* start, BYTE* cell);
   void SpillHotSlots(Region& region, BYTE* start);
   bool CountUp(const BYTE* address, size_t bytes);
   void CountDown(const BYTE* address, size_t bytes);
-  bool CommitPage(size_t page) {
-    if (retained_.Commit(base_ + page * kPage)) return true;
-    pageCounts_[page]--;
-    return false;
+  // Backs a page whose count is about to leave 0; gives up one whose count reached 0.
+  bool BackPage(size_t page);
+  void GiveUpPage(size_t page);
+  // The distance from the base; any address outside the reservation (or any address at all
+  // while there is none: the reservation's size is then 0) gives an offset past its end.
+  size_t OffsetOf(const void* address) const {
+    return reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(base_);
   }
-  void DecommitPage(size_t page) { retained_.Decommit(base_ + page * kPage); }
+  bool ArePagesReadable(size_t first, size_t last) const;
   size_t PageIndex(const BYTE* address) const {
     return static_cast<size_t>(address - base_) / kPage;
   }
@@ -142,93 +167,77 @@ class CellPool {
   DWORD firstClass_ = 0;
 };
 
-inline bool CellPool::CountUp(const BYTE* address, size_t bytes) {
-  size_t first = PageIndex(address);
-  size_t last = PageIndex(address + bytes - 1);
-  for (size_t page = first; page <= last; ++page) {
-    if (pageCounts_[page]++ != 0 || CommitPage(page)) continue;
-    if (page > first) CountDown(base_ + first * kPage, (page - first) * kPage);
-    return false;
-  }
-  return true;
-}
-
-inline void CellPool::CountDown(const BYTE* address, size_t bytes) {
-  size_t first = PageIndex(address);
-  size_t last = PageIndex(address + bytes - 1);
-  for (size_t page = first; page <= last; ++page)
-    if (--pageCounts_[page] == 0) DecommitPage(page);
-}
-
-// The top of the free stack; its pages are counted up before the stack gives it away, so a
-// failed commit leaves the pool as it was.
-inline void* CellPool::PopFreeCell(Region& region, BYTE* start) {
-  DWORD slot = region.stack + 4 * (region.stacked - 1);
-  DWORD offset;
-  if (region.hot > 0)
-    offset = region.hotSlots[region.hot - 1];
-  else
-    std::memcpy(&offset, start + slot, sizeof offset);
-  BYTE* cell = start + offset;
-  if (!CountUp(cell, region.cellSize)) return nullptr;
-  if (region.hot > 0) region.hot--;
-  region.stacked--;
-  if (slot % kPage == 0) CountDown(start + slot, sizeof offset);
-  return cell;
-}
-
-inline void CellPool::PushFreeCell(Region& region, BYTE* start, DWORD offset) {
-  if (region.hot == kHotSlots) SpillHotSlots(region, start);
-  region.hotSlots[region.hot++] = offset;
-  region.stacked++;
-}
-
 inline void* CellPool::Alloc(DWORD bytes) {
-  if (!base_ || bytes > largest_) return nullptr;
+  if (bytes > largest_ || !base_) return nullptr;
   DWORD cls = bytes == 0 ? 0 : (bytes - 1) / kClassStep;
   if (cls >= classCount_) return nullptr;
-  Region* region = classes_[cls].open ? &classes_[cls] : OpenClass(static_cast<int>(cls));
-  if (!region) return nullptr;
-  BYTE* start = RegionStart(cls);
-  void* cell = nullptr;
-  if (region->stacked > 0) {
-    cell = PopFreeCell(*region, start);
-  } else if (region->carved < region->capacity) {
-    BYTE* next = start + region->end - (region->carved + 1) * region->cellSize;
-    if (!CountUp(next, region->cellSize)) return nullptr;
-    region->carved++;
-    cell = next;
-  }
-  if (cell) region->live++;
+  return AllocInClass(cls);
+}
+
+// Nearly every call pops a recently freed cell or pushes one: those paths make no call, so
+// that their callers need not either (a page to take back or give up moves in or out of the
+// set of retained pages). The general paths serve the rest: new classes and carving, pages
+// that need a system call, the stack's slots in the region and its page boundaries, cells
+// across two pages. (The members are read into locals first: a store to a page counter, a
+// byte, may alias any of them.)
+[[gnu::always_inline]] inline void* CellPool::TryTake(DWORD cls) {
+  Region& region = classes_[cls];
+  const DWORD hot = region.hot;
+  const DWORD stacked = region.stacked;
+  if (hot == 0 || (kStackOffset + 4 * (stacked - 1)) % kPage == 0) return nullptr;
+  const size_t offset = region.hotSlots[hot - 1];
+  if (offset % kPage + region.cellSize > kPage) return nullptr;
+  BYTE* const counts = pageCounts_;
+  BYTE* const cell = base_ + offset;
+  const size_t page = offset / kPage;
+  if (counts[page] == 0 && !retained_.TryCommit(base_ + page * kPage)) return nullptr;
+  region.hot = hot - 1;
+  region.stacked = stacked - 1;
+  counts[page]++;
   return cell;
 }
 
-inline bool CellPool::Free(void* address) {
-  BYTE* cell = static_cast<BYTE*>(address);
-  size_t cls = static_cast<size_t>(cell - base_) >> regionShift_;
-  Region& region = classes_[cls];
-  BYTE* start = RegionStart(cls);
-  DWORD slot = region.stack + 4 * region.stacked;
-  if (slot % kPage == 0 && !CountUp(start + slot, 4)) return false;
-  PushFreeCell(region, start, static_cast<DWORD>(cell - start));
-  region.live--;
-  CountDown(cell, region.cellSize);
+[[gnu::always_inline]] inline bool CellPool::TryGiveBack(void* address) {
+  BYTE* const counts = pageCounts_;
+  const size_t offset = static_cast<size_t>(static_cast<BYTE*>(address) - base_);
+  Region& region = classes_[offset >> regionShift_];
+  const DWORD hot = region.hot;
+  const DWORD stacked = region.stacked;
+  const size_t page = offset / kPage;
+  if (hot == kHotSlots || (kStackOffset + 4 * stacked) % kPage == 0 ||
+      offset % kPage + region.cellSize > kPage)
+    return false;
+  if (counts[page] == 1 && !retained_.TryDecommit(base_ + page * kPage)) return false;
+  region.hotSlots[hot] = static_cast<DWORD>(offset);
+  region.hot = hot + 1;
+  region.stacked = stacked + 1;
+  counts[page]--;
   return true;
+}
+
+inline void* CellPool::AllocInClass(DWORD cls) {
+  if (void* cell = TryTake(cls)) return cell;
+  return AllocAnyway(cls);
+}
+
+[[gnu::always_inline]] inline bool CellPool::Free(void* address) {
+  return TryGiveBack(address) || FreeAnyway(static_cast<BYTE*>(address));
 }
 
 inline bool CellPool::IsReadable(const void* address, size_t bytes) const {
-  const BYTE* at = static_cast<const BYTE*>(address);
-  if (bytes == 0 || !Contains(at) || !Contains(at + bytes - 1)) return false;
-  for (size_t page = PageIndex(at); page <= PageIndex(at + bytes - 1); ++page)
-    if (pageCounts_[page] == 0 && !IsHeaderPage(page)) return false;
-  return true;
+  const size_t offset = OffsetOf(address);
+  if (bytes == 0 || offset >= reservation_ || bytes > reservation_ - offset) return false;
+  const size_t first = offset / kPage;
+  const size_t last = (offset + bytes - 1) / kPage;
+  return IsQuicklyReadable(address, bytes) || ArePagesReadable(first, last);
 }
 
 inline bool CellPool::IsCarvedCell(const void* address) const {
   int cls = ClassOf(address);
-  if (cls < 0 || !classes_[cls].open) return false;
+  if (cls < 0) return false;
+  size_t offset = static_cast<size_t>(static_cast<const BYTE*>(address) - RegionStart(cls));
   const Region& region = classes_[cls];
-  size_t offset = static_cast<const BYTE*>(address) - RegionStart(cls);
+  if (!region.IsOpen()) return false;
   DWORD cell = region.cellSize;
   size_t lowest = region.end - static_cast<size_t>(region.carved) * cell;
   if (offset < lowest || offset >= region.end) return false;

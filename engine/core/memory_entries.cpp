@@ -32,6 +32,8 @@ bool GrowHeapTable(HeapEntryTable& table) {
   return true;
 }
 
+}  // namespace
+
 vqeCMemEntry* TakeHeapEntry(DWORD& id) {
   HeapEntryTable& table = g_heapEntries;
   if (table.freeCount == 0 && table.size == table.capacity && !GrowHeapTable(table))
@@ -44,27 +46,7 @@ vqeCMemEntry* TakeHeapEntry(DWORD& id) {
   return entry;
 }
 
-}  // namespace
-
-vqeCMemEntry* TakeEntry(DWORD& id) {
-  CellPool& pool = g_manager.smallBlocks;
-  void* cell = pool.Alloc(sizeof(vqeCMemEntry));
-  if (!cell) return TakeHeapEntry(id);
-  auto* entry = static_cast<vqeCMemEntry*>(cell);
-  std::memset(entry, 0, sizeof *entry);
-  entry->wFlags = VQE_MEM_FLAG_FROM_POOL;
-  id = static_cast<DWORD>((static_cast<BYTE*>(cell) - pool.Base()) / sizeof(vqeCMemEntry));
-  return entry;
-}
-
-void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
-  // A stale pointer to the block must not find this entry again.
-  entry->lpBlock = nullptr;
-  entry->wFlags = 0;
-  if ((id & kHeapEntryBit) == 0) {
-    g_manager.smallBlocks.Free(entry);
-    return;
-  }
+void ReturnHeapEntry(vqeCMemEntry* entry, DWORD id) {
   HeapEntryTable& table = g_heapEntries;
   DWORD slot = id & ~kHeapEntryBit;
   table.slots[slot] = nullptr;

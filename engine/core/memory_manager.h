@@ -42,19 +42,18 @@ inline bool IsRunning() {
 // Gives the pages both pools keep backed after their last cell was freed back to the system.
 bool FlushRetainedPages();
 
-// Times every allocation and release with the performance counter. On by default only under a
-// debugger, where the unload report shows the figures; the switch is for benchmarks.
+// Times every allocation and release in processor cycles (the report's "CPUC" columns). On by
+// default only under a debugger, where the unload report shows the figures; the switch is for
+// benchmarks.
 void SetCallTiming(bool on);
 
 class CallTimer {
  public:
-  CallTimer() : start_(g_manager.timing ? plat::sys::PerformanceCounter() : 0) {}
-  uint64_t Elapsed() const {
-    return g_manager.timing ? static_cast<uint64_t>(plat::sys::PerformanceCounter() - start_) : 0;
-  }
+  CallTimer() : start_(g_manager.timing ? plat::sys::CycleCount() : 0) {}
+  uint64_t Elapsed() const { return g_manager.timing ? plat::sys::CycleCount() - start_ : 0; }
 
  private:
-  int64_t start_;
+  uint64_t start_;
 };
 
 }  // namespace talvek::memory

@@ -298,8 +298,9 @@ DWORD vqeCHashArray<T>::ProbeFrom(const vqeCHashArrayItems<CSlot>& slots, DWORD 
   }
 }
 
+// Inline: every placement of a growth records its probes.
 template <class T>
-void vqeCHashArray<T>::RecordProbes(DWORD slot, DWORD probes) {
+[[gnu::always_inline]] inline void vqeCHashArray<T>::RecordProbes(DWORD slot, DWORD probes) {
   BYTE bit = static_cast<BYTE>(1u << (slot & 7));
   if (m_lpSeen[slot >> 3] & bit) return;
   m_lpSeen[slot >> 3] |= bit;
@@ -387,41 +388,29 @@ void vqeCHashArray<T>::Grow() {
 }
 
 // Every label moves in old slot order. The first slots are taken modulo the table size by a
-// multiplication (the divisor is the same for the whole move), a few labels ahead so that the
-// slots they land on, and their elements, are already on their way into the cache.
+// multiplication (the divisor is the same for the whole move), and the slot and the element of
+// the label some old slots ahead are already on their way into the cache. (Item arrays start
+// at index 0 here, so plain pointers serve.)
 template <class T>
 void vqeCHashArray<T>::MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize) {
+  constexpr DWORD kAhead = 24;
   const vqeiHashModulo modulo(m_dwTableSize);
-  vqeCHashArrayItems<CSlot>& slots = *m_lpSlots;
-  constexpr DWORD kAhead = 32;
-  DWORD firstSlots[kAhead];
-  const CSlot* pending[kAhead];
-  DWORD waiting = 0, next = 0;
-  auto place = [&](const CSlot& old, DWORD first) {
-    DWORD probes = 0;
-    DWORD slot = ProbeFrom(slots, m_dwTableSize, first, old.lHash, nullptr, probes);
-    RecordProbes(slot, probes);
-    slots[slot] = old;
-    m_Elements[old.dwElement].dwSlot = slot;
-  };
+  const CSlot* const old = oldSlots.m_lpItems;
+  CSlot* const slots = m_lpSlots->m_lpItems;
+  CElement* const elements = m_Elements.m_lpItems;
   for (DWORD s = 0; s < oldTableSize; ++s) {
-    const CSlot& old = oldSlots[s];
-    if (old.lpszLabel == nullptr) continue;
-    DWORD first = modulo(old.lHash);
-    __builtin_prefetch(&slots[first], 1);
-    __builtin_prefetch(&m_Elements[old.dwElement], 1);
-    if (waiting == kAhead) {
-      place(*pending[next], firstSlots[next]);
-      --waiting;
+    if (s + kAhead < oldTableSize && old[s + kAhead].lpszLabel != nullptr) {
+      __builtin_prefetch(&slots[modulo(old[s + kAhead].lHash)], 1);
+      __builtin_prefetch(&elements[old[s + kAhead].dwElement], 1);
     }
-    pending[next] = &old;
-    firstSlots[next] = first;
-    next = (next + 1) % kAhead;
-    ++waiting;
-  }
-  for (DWORD k = 0; k < waiting; ++k) {
-    DWORD at = (next + kAhead - waiting + k) % kAhead;
-    place(*pending[at], firstSlots[at]);
+    const CSlot& moving = old[s];
+    if (moving.lpszLabel == nullptr) continue;
+    DWORD probes = 0;
+    DWORD slot = ProbeFrom(*m_lpSlots, m_dwTableSize, modulo(moving.lHash), moving.lHash, nullptr,
+                           probes);
+    RecordProbes(slot, probes);
+    slots[slot] = moving;
+    elements[moving.dwElement].dwSlot = slot;
   }
 }
 

@@ -11,6 +11,7 @@
 
 namespace {
 
+using talvek::memory::AllocatorStats;
 using talvek::memory::g_manager;
 
 int SmallBlockClassOf(const void* block) {
@@ -232,6 +233,34 @@ TEST(MemoryBlocks, StatisticsFollowAllocationAndRelease) {
   vqeMemFree(block);
   EXPECT_EQ(stats.currentBytes, current);
   EXPECT_EQ(stats.totalBytes, total + 6000);
+}
+
+// Small blocks have a path of their own; its figures are the same as every other path's, and
+// the time statistic grows only while calls are timed.
+TEST(MemoryBlocks, SmallBlockStatisticsFollowEveryAllocationAndRelease) {
+  auto& stats = g_manager.allocators[VQE_MEM_SMARTMEM]->stats;
+  const bool wasTimed = g_manager.timing;
+  for (bool timed : {false, true}) {
+    talvek::memory::SetCallTiming(timed);
+    const AllocatorStats before = stats;
+    std::vector<void*> blocks;
+    uint64_t bytes = 0;
+    for (DWORD size = 1; size <= 1020; size += 7) {
+      blocks.push_back(vqesidvqeMemAlloc(size, size % 2 ? ALL_BITS : VQE_MEM_LOCKABLE, ALL_BITS, -1));
+      bytes += size;
+    }
+    EXPECT_EQ(stats.allocations, before.allocations + blocks.size());
+    EXPECT_EQ(stats.totalBytes, before.totalBytes + bytes);
+    EXPECT_EQ(stats.currentBytes, before.currentBytes + bytes);
+    EXPECT_GE(stats.maxBytes, before.currentBytes + bytes);
+    for (void* block : blocks) {
+      ASSERT_EQ(vqeMemFlags(block) & VQE_MEM_FLAG_ALLOCATOR, VQE_MEM_SMARTMEM);
+      vqeMemFree(block);
+    }
+    EXPECT_EQ(stats.currentBytes, before.currentBytes);
+    EXPECT_EQ(stats.time > before.time, timed) << (timed ? "timed" : "untimed");
+  }
+  talvek::memory::SetCallTiming(wasTimed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "../../../engine/core/memory_cell_pool.h"
@@ -215,6 +216,45 @@ TEST_F(CellPoolTest, CellsStartFourBytesPastAnEightByteBoundary) {
   ASSERT_TRUE(references.Create(CellPool::kReferencePointers));
   EXPECT_EQ(reinterpret_cast<uintptr_t>(references.Alloc(32)) % 32, 0u);
   references.Destroy();
+}
+
+// Frees and allocations take a quick path while a page stays in use and the top of the free
+// stack is at hand, the general one otherwise; the counts must not tell the difference.
+TEST_F(CellPoolTest, EveryPathKeepsThePageCountsAndTheLiveCellsExact) {
+  std::map<size_t, int> expected;  // page index -> live cells on it
+  auto count = [&](BYTE* cell, DWORD size, int delta) {
+    for (size_t page = (cell - pool.Base()) / 4096; page <= (cell + size - 1 - pool.Base()) / 4096; ++page)
+      expected[page] += delta;
+  };
+  const DWORD sizes[] = {96, 128, 1024};  // 96-byte cells straddle pages now and then
+  std::vector<std::pair<BYTE*, DWORD>> live;
+  unsigned random = 7;
+  for (int step = 0; step < 20000; ++step) {
+    random = random * 214013u + 2531011u;
+    bool allocate = live.size() < 40 || (live.size() < 400 && (random >> 16) % 2 == 0);
+    if (allocate) {
+      DWORD size = sizes[(random >> 20) % 3];
+      BYTE* cell = static_cast<BYTE*>(pool.Alloc(size));
+      ASSERT_NE(cell, nullptr);
+      live.emplace_back(cell, size);
+      count(cell, size, +1);
+    } else {
+      size_t at = (random >> 18) % live.size();
+      ASSERT_TRUE(pool.Free(live[at].first));
+      count(live[at].first, live[at].second, -1);
+      live[at] = live.back();
+      live.pop_back();
+    }
+  }
+  for (const auto& [page, cells] : expected)
+    ASSERT_EQ(pool.PageCount(pool.Base() + page * 4096), cells) << "page " << page;
+  for (DWORD size : sizes) {
+    CellPool::ClassUse use{};
+    ASSERT_TRUE(pool.Usage(static_cast<int>(size / 32 - 1), use));
+    DWORD held = 0;
+    for (const auto& cell : live) held += cell.second == size;
+    EXPECT_EQ(use.live, held) << size;
+  }
 }
 
 TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {

@@ -41,6 +41,16 @@ TALVEK_API int64_t Now();
 // The same instant as a FILETIME (100 ns since 1601).
 TALVEK_API FILETIME NowAsFileTime();
 
+// Processor cycles, read inline: cheap enough to time calls that take a few nanoseconds. On a
+// processor without a time-stamp counter, the performance counter stands in.
+inline uint64_t CycleCount() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __builtin_ia32_rdtsc();
+#else
+  return static_cast<uint64_t>(PerformanceCounter());
+#endif
+}
+
 // The processor's time-stamp counter (0 where the processor has none) and its MMX flag.
 TALVEK_API uint64_t TimeStampCounter();
 TALVEK_API bool HasMmx();

@@ -11,7 +11,14 @@ set(TALVEK_APP_ID org.stormreach.StormReach)
 set(TALVEK_INSTALL_PROGRAMDIR games CACHE STRING "The programs, relative to the prefix")
 set(TALVEK_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/${TALVEK_PACKAGE_NAME}
     CACHE STRING "The game's data folder, relative to the prefix")
-set(TALVEK_INSTALL_PRIVATELIBDIR ${CMAKE_INSTALL_LIBDIR}/${TALVEK_PACKAGE_NAME}
+# A private library goes in a folder of the package under the multiarch folder, as Debian keeps
+# them (not searched by the loader, so no ldconfig).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(private_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE}/${TALVEK_PACKAGE_NAME})
+else()
+  set(private_libdir ${CMAKE_INSTALL_LIBDIR}/${TALVEK_PACKAGE_NAME})
+endif()
+set(TALVEK_INSTALL_PRIVATELIBDIR ${private_libdir}
     CACHE STRING "The engine library (private to the package), relative to the prefix")
 set(TALVEK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${TALVEK_PACKAGE_NAME})
 

@@ -17,9 +17,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALVEK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Fly a fighter through ten levels of caves, jungle, fuel stores and enemy
+    "Fly a fighter through ten levels of caves, jungle, fuel stores and enemy
 bases, shooting the turrets and ships that guard them. The game draws a
 320x200 screen of pixel art scaled cleanly to any window or to full screen,
 takes a gamepad, keeps three saved games and plays its own music; its menus

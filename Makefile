@@ -4,8 +4,11 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# `make install` puts the game under $(PREFIX) (inside $(DESTDIR) when given).
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all deps configure build play test test-asan bench contact clean
+.PHONY: all deps configure build game play install deb test test-asan bench contact clean
 
 all: build
 
@@ -18,8 +21,22 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only what the game needs: the engine, the game, the assets, the level files and the stage.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target stage_game
+
+play: game
 	@scripts/play $(BUILD)
+
+# The game, its data, desktop entry, icons and metainfo under $(PREFIX).
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installed_files
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, in $(BUILD)/package.
+deb: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installed_files
+	@cd $(BUILD) && cpack -G DEB
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -21,8 +21,12 @@ target_link_libraries(halvard_game PUBLIC halvard_levels halvard_contracts talve
 
 add_executable(halvard ${CMAKE_CURRENT_SOURCE_DIR}/shell/main.cpp)
 target_link_libraries(halvard PRIVATE halvard_game Talvek talvek_deps)
-# The library beside the program (the staged game), or where the build put it.
-set_target_properties(halvard PROPERTIES BUILD_WITH_INSTALL_RPATH ON
-                                         INSTALL_RPATH "$ORIGIN;$ORIGIN/../engine")
+# The library beside the program (the staged game), or where the build put it; an installed
+# copy finds it in the package's private folder (talvek_install_program).
+set_target_properties(halvard PROPERTIES BUILD_RPATH "$ORIGIN;$ORIGIN/../engine")
+talvek_install_program(halvard)
+# An installed copy finds its data folder relative to the program.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/shell/data_folder.cpp PROPERTIES
+  COMPILE_DEFINITIONS TALVEK_INSTALLED_DATA_FOLDER="${TALVEK_INSTALLED_DATA_FROM_PROGRAMS}")
 
 include(TalvekStage OPTIONAL)

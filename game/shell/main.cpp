@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loader/generate_level_command.h"
+#include "shell/data_folder.h"
 #include "shell/options.h"
 #include "shell/program.h"
 #include "talvek/plat/sys.h"

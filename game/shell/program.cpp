@@ -10,13 +10,13 @@
 #include "pendra/palette.h"
 #include "pendra/screen.h"
 #include "pendra/video.h"
+#include "shell/data_folder.h"
 #include "shell/demo_session.h"
 #include "shell/display_preferences.h"
 #include "shell/front_end.h"
 #include "shell/front_end_values.h"
 #include "shell/game_app.h"
 #include "talvek/core.h"
-#include "talvek/plat/fs.h"
 #include "talvek/plat/sys.h"
 #include "talvek/sdl/backend.h"
 #include "talvek/sdl/input_replay.h"
@@ -165,13 +165,6 @@ void PrintTimedemo() {
 }
 
 }  // namespace
-
-std::string DataFolderFor(const Options& options) {
-  if (!options.dataFolder.empty()) return options.dataFolder;
-  std::string program = plat::sys::ExecutablePath();
-  std::string beside = program.substr(0, program.find_last_of('/') + 1) + "data";
-  return plat::fs::IsDirectory(beside) ? beside : std::string();
-}
 
 LRESULT GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE && closeQuits != 0) plat::sdl::PostQuitMessage(0);

@@ -24,9 +24,6 @@ enum class PumpResult { Idle, Quit };
 // program is inactive it waits for messages instead.
 PumpResult Pump();
 
-// The data folder: the one given, else "data" beside the program, else the current folder (empty).
-std::string DataFolderFor(const Options& options);
-
 // The whole run: start-up, the main loop, shutdown. The value the program returns.
 int RunGame(const Options& options);
 

@@ -50,6 +50,20 @@ TEST(Icons, InstallerAndGameIconsHoldSmallAndBigImages) {
   }
 }
 
+// The desktop icons are square at the theme's sizes, with see-through corners around the emblem
+// and the emblem itself opaque.
+TEST(Icons, DesktopIconsAreSquareAtEveryThemeSizeWithClearCorners) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    assets::Picture icon = assets::readPalettePng(assets::root() / "icons" / "desktop" / (std::to_string(size) + ".png"));
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    ASSERT_FALSE(icon.alpha.empty()) << size << ": no transparent colour";
+    auto clear = [&](int x, int y) { return icon.at(x, y) < icon.alpha.size() && icon.alpha[icon.at(x, y)] == 0; };
+    EXPECT_TRUE(clear(0, 0) && clear(size - 1, 0) && clear(0, size - 1) && clear(size - 1, size - 1)) << size;
+    EXPECT_FALSE(clear(size / 2, size / 2)) << size;
+  }
+}
+
 TEST(StartMenu, DibIniNamesEveryButtonWithExistingBitmapsAndStates) {
   std::ifstream in(assets::root() / "autorun" / "DIB.INI");
   ASSERT_TRUE(in);

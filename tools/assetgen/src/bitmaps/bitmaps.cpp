@@ -137,6 +137,15 @@ void writeIcon(Output& out, const std::string& base, bool gameIcon) {
   out.recordFile(base + ".ico");
 }
 
+// The game's icon for the desktop, at the sizes of the freedesktop icon theme ("hicolor").
+void writeDesktopIcons(Output& out) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    std::string file = "icons/desktop/" + std::to_string(size) + ".png";
+    writeIndexedPng(out.file(file), iconImage(size, true), gamePalette());
+    out.recordFile(file);
+  }
+}
+
 struct MenuButton {
   const char* name;
   const char* caption;
@@ -225,6 +234,7 @@ void addBitmapJobs(JobList& jobs) {
   jobs.push_back({"bitmaps", "installer pages", writeInstaller, 2});
   jobs.push_back({"bitmaps", "installer icon", [](Output& out) { writeIcon(out, "install/101", false); }});
   jobs.push_back({"bitmaps", "game icon", [](Output& out) { writeIcon(out, "icons/polish", true); }});
+  jobs.push_back({"bitmaps", "desktop icons", writeDesktopIcons});
   jobs.push_back({"bitmaps", "start menu", writeAutorun, 2});
 }
 

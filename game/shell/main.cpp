@@ -6,9 +6,10 @@
 #include "loader/generate_level_command.h"
 #include "shell/options.h"
 #include "shell/program.h"
+#include "talvek/plat/guarded_main.h"
 #include "talvek/plat/sys.h"
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   Options options;
   std::string error;
@@ -25,4 +26,8 @@ int main(int argc, char** argv) {
     return GenerateLevelCommand(options.generateLevel, seed, DataFolderFor(options));
   }
   return RunGame(options);
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("halvard", [&] { return RunProgram(argc, argv); });
 }

@@ -9,6 +9,7 @@
 #include "pendra/palette.h"
 #include "pendra/screen.h"
 #include "pendra/video.h"
+#include "shell/data_check.h"
 #include "shell/demo_session.h"
 #include "shell/front_end.h"
 #include "shell/front_end_values.h"
@@ -130,6 +131,11 @@ void FrameStep() {
   else AfterDraw();
 }
 
+bool StartFailed() {
+  exitCode = kStartFailedExit;
+  return false;
+}
+
 void PrintTimedemo() {
   double seconds = static_cast<double>(plat::sys::PerformanceCounter() - run.playbackStart) /
                    static_cast<double>(plat::sys::PerformanceFrequency());
@@ -188,7 +194,7 @@ PumpResult Pump() {
 bool StartUp(const Options& options) {
   Demo demo;
   bool playing = false;
-  if (!PrepareDemo(options, demo, playing)) return false;
+  if (!PrepareDemo(options, demo, playing)) return StartFailed();
   if (options.headless) plat::sdl::UseHeadlessDrivers();
   contracts::SetDataFolder(DataFolderFor(options));
   // A module handle of our own: the platform has none to give.
@@ -198,9 +204,15 @@ bool StartUp(const Options& options) {
   run = RunState{};
   run.options = options;
   plat::sdl::InstallBackend();
-  if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return false;
+  if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return StartFailed();
   mainWindow = plat::sdl::CreateWindow(kWindowClass, kWindowTitle);
-  if (mainWindow == nullptr) return false;
+  if (mainWindow == nullptr) return StartFailed();
+  // The engine has mounted its volumes now, so data inside them counts too.
+  std::string dataProblem = FindDataProblem();
+  if (!dataProblem.empty()) {
+    vqeMessageBox(DataProblemMessage(dataProblem).c_str(), kWindowTitle, MB_ICONERROR);
+    return StartFailed();
+  }
   plat::sdl::ShowWindow(mainWindow, plat::sdl::SW_SHOWDEFAULT);
   if (!options.timeDemoFile.empty()) {
     // As fast as it goes: no waiting for the clock or the display.

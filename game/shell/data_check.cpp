@@ -1,8 +1,6 @@
 #include "shell/data_check.h"
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "common/data_files.h"
 #include "murrel/text.h"

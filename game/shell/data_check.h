@@ -1,7 +1,6 @@
 #pragma once
-// The game data is looked at once before the game starts, so that a missing or damaged data
-// folder gives one clear message instead of a run of warnings and a broken game: the files every
-// run reads, and the definitions of every level of the level list.
+// The game data is looked at once before the game starts, so that a wrong, missing or damaged
+// data folder gives one clear message instead of a run of warnings and a broken game.
 #include <string>
 
 // Empty when the data is usable; otherwise what is wrong, naming the file.

@@ -277,6 +277,33 @@ TEST_F(MountedVolumes, ANameThatWouldLeaveTheCacheFolderIsRefused) {
   EXPECT_EQ(packed.GetLength(), 6u);
 }
 
+TEST_F(MountedVolumes, AClosedOrForeignSearchHandleIsRefused) {
+  MakeVolume("game.vol", {{"data\\a.spr", "a"}, {"data\\b.spr", "b"}});
+  ASSERT_TRUE(vqeCVolFile::Mount("game.vol"));
+  DWORD finders = vqeCVolFile::GetNumOfFinders();
+  HANDLE stale = vqeCVolFile::FindFirst("data\\*.spr", "\\");
+  ASSERT_NE(vqeCVolFile::FindNext(stale), nullptr);
+  EXPECT_EQ(vqeCVolFile::FindClose(stale), 1u);
+
+  // The next search takes the same place with another serial; the old handle stays dead.
+  HANDLE fresh = vqeCVolFile::FindFirst("data\\*.spr", "\\");
+  EXPECT_NE(fresh, stale);
+  int local = 0;
+  for (HANDLE refused : {stale, reinterpret_cast<HANDLE>(&local), reinterpret_cast<HANDLE>(0x10001)}) {
+    CFileStatus status;
+    WIN32_FIND_DATAA record;
+    EXPECT_EQ(vqeCVolFile::FindNext(refused), nullptr);
+    EXPECT_FALSE(vqeCVolFile::FindNext(refused, status));
+    EXPECT_FALSE(vqeCVolFile::FindNext(refused, record));
+    EXPECT_EQ(vqeCVolFile::FindClose(refused), 0u);
+  }
+  EXPECT_EQ(vqeCVolFile::GetNumOfFinders(), finders + 1) << "only the open search counts";
+  EXPECT_NE(vqeCVolFile::FindNext(fresh), nullptr);
+  EXPECT_NE(vqeCVolFile::FindNext(fresh), nullptr);
+  EXPECT_EQ(vqeCVolFile::FindClose(fresh), 2u);
+  EXPECT_EQ(vqeCVolFile::GetNumOfFinders(), finders);
+}
+
 TEST_F(MountedVolumes, EngineStartMountsTheVolumePathAndStopDismounts) {
   plat::fs::CreateDirectoryTree("packs");
   MakeVolume("packs/one.vol", {{"one.txt", "1"}});

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -209,6 +210,7 @@ TEST(KilledWriter, EveryValueIsAsBeforeOrAsWrittenNeverDamagedOrLost) {
     if (found.front() != found.back()) ++killedMidWay;
     expected = found;
   }
+  std::printf("%d rounds, %d killed between two values of one pass\n", rounds, killedMidWay);
   // The random delays must have hit the writer inside its passes, not only between them.
   EXPECT_GT(killedMidWay, rounds / 10) << "the kills never fell inside a pass";
 

@@ -8,7 +8,7 @@ CMAKE_GEN  := -G Ninja
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps configure build game play install deb test test-asan bench contact clean
+.PHONY: all deps configure build game play install deb test test-asan bench contact fuzz clean
 
 all: build
 
@@ -49,6 +49,17 @@ test-asan: deps
 
 bench: build
 	@cmake --build $(BUILD) --target run-bench
+
+# Every fuzz target under libFuzzer with AddressSanitizer and UBSan (a clang build of its own),
+# FUZZ_SECONDS each; FUZZ_TARGETS="demo bmp" chooses some, FUZZ_CORPUS a folder for what they find
+# (default $(FUZZ_BUILD)/fuzz-corpus; fuzz/corpus grows the checked-in seeds). See fuzz/run-all.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTALVEK_FUZZ_LIBFUZZER=ON -DTALVEK_SANITIZE=ON -DTALVEK_BUILD_BENCH=OFF -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	@FUZZ_TARGETS="$(FUZZ_TARGETS)" FUZZ_CORPUS="$(FUZZ_CORPUS)" \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
 
 # Labelled contact sheets of every sprite group and room previews, in $(BUILD)/contact.
 contact: build

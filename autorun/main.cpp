@@ -8,6 +8,7 @@
 
 #include "autorun_app.h"
 #include "talvek/params.h"
+#include "talvek/plat/guarded_main.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* ScreenshotFile(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(autorun::kMenuTitle);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -42,4 +43,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("autorun", [&] { return RunProgram(argc, argv); });
 }

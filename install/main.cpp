@@ -13,6 +13,7 @@
 #include "talvek/plat/proc.h"
 #include "talvek/plat/sys.h"
 #include "wizard/gui.h"
+#include "talvek/plat/guarded_main.h"
 
 // The volumes appended to this program and update volumes beside it hold the files to install.
 static vqeCCodeParameter gVolumePath("Volume", "Path", "install.exe;*.upd", 0,
@@ -64,7 +65,7 @@ std::string RelaunchArguments(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
   if (options.help) {
@@ -83,4 +84,8 @@ int main(int argc, char** argv) {
                                                   : RunInstallWizard(argc, argv));
   vqeNoWindowQuitEngine();
   return status;
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("install", [&] { return RunProgram(argc, argv); });
 }

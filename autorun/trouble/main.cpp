@@ -7,12 +7,13 @@
 #include "talvek/params.h"
 #include "talvek/plat/proc.h"
 #include "trouble/trouble_window.h"
+#include "talvek/plat/guarded_main.h"
 
 namespace {
 vqeCCodeParameter g_noVolumes("Volume", "Path", "", 0, vqeCCodeParameter::kOverride);
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   autorun::QtMessageBoxBackend::Install();
   // The engine's start writes the system report into this program's log.
@@ -26,4 +27,8 @@ int main(int argc, char** argv) {
   }
   if (engine) vqeNoWindowQuitEngine();
   return result;
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("Trouble", [&] { return RunProgram(argc, argv); });
 }

@@ -1,30 +1,45 @@
 #include "dib_file.h"
 
-#include "talvek/plat/errors.h"
-#include "talvek/plat/fs.h"
+#include "talvek/plat/mfc/exception.h"
+#include "talvek/volfile.h"
 
 namespace talvek::dib {
 
 namespace {
 constexpr uint64_t kLargestBitmapFile = 256u << 20;
+
+std::string ErrorText(CFileException& error) {
+  char text[512] = "";
+  if (!error.GetErrorMessage(text, sizeof text)) return "the file cannot be opened";
+  return text;
+}
 }  // namespace
 
+// Through the volume-aware file class: a bitmap inside a mounted volume loads like a loose one.
 bool ReadWholeFile(const char* path, std::vector<BYTE>& bytes, std::string& problem) {
-  plat::fs::File file;
-  plat::fs::OpenMode mode;
-  mode.share = plat::fs::Share::DenyWrite;
-  uint64_t length = 0;
-  if (path == nullptr || !file.Open(path, mode) || !file.Length(length)) {
-    problem = path ? plat::err::LastErrorText() : "no file name";
+  if (path == nullptr) {
+    problem = "no file name";
     return false;
   }
+  vqeCVolFile file;
+  CFileException error;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+    problem = ErrorText(error);
+    return false;
+  }
+  uint64_t length = file.GetLength();
   if (length > kLargestBitmapFile) {
     problem = "the file is too large for a bitmap (" + std::to_string(length) + " bytes)";
     return false;
   }
   bytes.resize(length);
-  DWORD done = 0;
-  if (!file.Read(bytes.data(), static_cast<DWORD>(length), done) || done != length) {
+  try {
+    if (file.Read(bytes.data(), static_cast<UINT>(length)) != length) {
+      problem = "the file could not be read whole";
+      return false;
+    }
+  } catch (CException* readError) {
+    readError->Delete();
     problem = "the file could not be read whole";
     return false;
   }

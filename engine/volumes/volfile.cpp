@@ -26,6 +26,16 @@ void SetNotFound(CFileException* error, const char* name) {
   std::snprintf(error->m_strFileName, sizeof error->m_strFileName, "%s", name ? name : "");
 }
 
+// A name the cache folder refused (it would lead out of it).
+BOOL RefuseName(CFileException* error, const char* name) {
+  if (error != nullptr) {
+    error->m_cause = CFileException::badPath;
+    error->m_lOsError = ERROR_ACCESS_DENIED;
+    std::snprintf(error->m_strFileName, sizeof error->m_strFileName, "%s", name ? name : "");
+  }
+  return FALSE;
+}
+
 std::string ParentOf(const std::string& path) {
   size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -80,6 +90,7 @@ BOOL vqeCVolFile::OpenOnDisk(const char* name, UINT flags, CFileException* error
   std::string cached;
   bool hasCopy = CheckIfCached(name, &cached);
   if (flags & modeWrite) {
+    if (cached.empty()) return RefuseName(error, name);
     if (m_bCache) plat::fs::CreateDirectoryTree(ParentOf(cached));
     return CFile::Open(cached.c_str(), modeCreate | modeWrite | shareExclusive, error);
   }
@@ -124,6 +135,7 @@ BOOL vqeCVolFile::OpenInVolume(const char* name, UINT flags, CFileException* err
     SetNotFound(error, name);  // a volume is never written in place
     return FALSE;
   }
+  if (cached.empty()) return RefuseName(error, name);
   return OpenCachedStream(cached, !m_bRead, error);
 }
 

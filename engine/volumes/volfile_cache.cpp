@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "talvek/core.h"
 #include "talvek/plat/fs.h"
 #include "talvek/volfile.h"
 
@@ -44,6 +45,23 @@ std::string StripName(const std::string& name) {
   return name;
 }
 
+bool IsParentOrSelf(const std::string& part) { return part == "." || part == ".."; }
+
+// A name that would lead out of the cache folder: a ".." among the folders kept below the cache
+// folder, or a file part that is "." or ".." itself.
+bool LeavesCacheFolder(const PathParts& wanted, bool keepsFolders) {
+  if (IsParentOrSelf(wanted.file + wanted.extension)) return true;
+  if (!keepsFolders) return false;
+  size_t start = 0;
+  while (start < wanted.folder.size()) {
+    size_t end = wanted.folder.find_first_of("\\/", start);
+    if (end == std::string::npos) end = wanted.folder.size();
+    if (wanted.folder.compare(start, end - start, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 void vqeCVolFile::SetCachePath(const char* folder, BOOL createFolders) {
@@ -66,6 +84,11 @@ BOOL vqeCVolFile::CheckIfCached(const char* name, std::string* path, CFileStatus
   if (!m_bCache) return FALSE;
   PathParts cache = Split(m_szCachePath);
   PathParts wanted = Split(StripName(given));
+  if (LeavesCacheFolder(wanted, m_bCreateCacheFolders)) {
+    vqeiReleaseWriteToLog("vqeCVolFile: \"%s\" would leave the cache folder; refused", given.c_str());
+    if (path) path->clear();
+    return FALSE;
+  }
   std::string folder = m_bCreateCacheFolders ? cache.folder + wanted.folder : cache.folder;
   bool nameless = wanted.file.empty() && wanted.extension.empty();
   std::string cached = (cache.drive.empty() ? wanted.drive : cache.drive) + folder +

@@ -1,7 +1,9 @@
 // Listing names by pattern: first the names of the mounted volumes, then the disk; a disk file
 // that a volume also holds is listed once, from the volume.
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,54 @@ struct Search {
   DWORD matches = 0;
 };
 
-Search* AsSearch(HANDLE handle) { return static_cast<Search*>(handle); }
+// Open searches by handle: the low 16 bits hold the slot plus one, the high 16 bits the slot's
+// serial, which changes with every search the slot holds. A closed (stale) handle or one that
+// was never given out finds no search, instead of memory that is gone.
+class SearchTable {
+ public:
+  HANDLE Add(std::unique_ptr<Search> search) {
+    size_t index = 0;
+    while (index < slots_.size() && slots_[index].search) ++index;
+    if (index == kMaxSlots) return nullptr;
+    if (index == slots_.size()) slots_.emplace_back();
+    Slot& slot = slots_[index];
+    if (++slot.serial == 0) slot.serial = 1;
+    slot.search = std::move(search);
+    return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(slot.serial) << 16 | (index + 1));
+  }
+
+  Search* Find(HANDLE handle) const {
+    const Slot* slot = SlotOf(handle);
+    return slot ? slot->search.get() : nullptr;
+  }
+
+  std::unique_ptr<Search> Remove(HANDLE handle) {
+    Slot* slot = const_cast<Slot*>(SlotOf(handle));
+    return slot ? std::move(slot->search) : nullptr;
+  }
+
+ private:
+  static constexpr size_t kMaxSlots = 0xFFFF;
+  struct Slot {
+    std::unique_ptr<Search> search;
+    uint16_t serial = 0;
+  };
+
+  const Slot* SlotOf(HANDLE handle) const {
+    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
+    size_t index = value & 0xFFFF;
+    if (value >> 32 != 0 || index == 0 || index > slots_.size()) return nullptr;
+    const Slot& slot = slots_[index - 1];
+    return slot.search && slot.serial == (value >> 16) ? &slot : nullptr;
+  }
+
+  std::vector<Slot> slots_;
+};
+
+SearchTable& Searches() {
+  static SearchTable table;
+  return table;
+}
 
 // Both separators name the same folder: volumes packed here store "/", lists written for the old
 // system say "\\".
@@ -91,8 +140,7 @@ bool Advance(Search& search, CFileStatus& status) {
 }  // namespace
 
 HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
-  ++m_dwNumOfFinders;
-  auto* search = new Search();
+  auto search = std::make_unique<Search>();
   search->pattern = pattern ? pattern : "";
   search->hasPattern = !search->pattern.empty();
   search->hasSeparators = separators != nullptr && *separators != '\0';
@@ -104,16 +152,20 @@ HANDLE vqeCVolFile::FindFirst(const char* pattern, const char* separators) {
   } else {
     search->namePart = search->pattern;
   }
-  return search;
+  HANDLE handle = Searches().Add(std::move(search));
+  if (handle != nullptr) ++m_dwNumOfFinders;
+  return handle;
 }
 
 BOOL vqeCVolFile::FindNext(HANDLE handle, CFileStatus& status) {
-  return handle && Advance(*AsSearch(handle), status) ? TRUE : FALSE;
+  Search* search = Searches().Find(handle);
+  return search && Advance(*search, status) ? TRUE : FALSE;
 }
 
 BOOL vqeCVolFile::FindNext(HANDLE handle, WIN32_FIND_DATAA& findData) {
   CFileStatus status;
-  if (handle == nullptr || !Advance(*AsSearch(handle), status)) return FALSE;
+  Search* search = Searches().Find(handle);
+  if (search == nullptr || !Advance(*search, status)) return FALSE;
   std::memset(&findData, 0, sizeof findData);
   findData.dwFileAttributes = status.m_attribute;
   findData.ftCreationTime = status.m_ctime.ToFileTime();
@@ -121,22 +173,22 @@ BOOL vqeCVolFile::FindNext(HANDLE handle, WIN32_FIND_DATAA& findData) {
   findData.ftLastWriteTime = status.m_mtime.ToFileTime();
   findData.nFileSizeHigh = static_cast<DWORD>(status.m_size >> 32);
   findData.nFileSizeLow = static_cast<DWORD>(status.m_size);
-  std::snprintf(findData.cFileName, sizeof findData.cFileName, "%s", AsSearch(handle)->result.c_str());
+  std::snprintf(findData.cFileName, sizeof findData.cFileName, "%s", search->result.c_str());
   return TRUE;
 }
 
 const char* vqeCVolFile::FindNext(HANDLE handle) {
   CFileStatus status;
-  if (handle == nullptr || !Advance(*AsSearch(handle), status)) return nullptr;
-  return AsSearch(handle)->result.c_str();
+  Search* search = Searches().Find(handle);
+  if (search == nullptr || !Advance(*search, status)) return nullptr;
+  return search->result.c_str();
 }
 
 DWORD vqeCVolFile::FindClose(HANDLE handle) {
-  if (handle == nullptr) return 0;
-  DWORD matches = AsSearch(handle)->matches;
-  delete AsSearch(handle);
+  std::unique_ptr<Search> search = Searches().Remove(handle);
+  if (search == nullptr) return 0;
   if (m_dwNumOfFinders > 0) --m_dwNumOfFinders;
-  return matches;
+  return search->matches;
 }
 
 DWORD vqeCVolFile::GetNumOfFinders() { return m_dwNumOfFinders; }

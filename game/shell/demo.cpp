@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "common/data_files.h"
 
 namespace {
 
@@ -85,13 +86,9 @@ bool WriteDemoFile(const std::string& path, const Demo& demo, std::string& error
 }
 
 bool ReadDemoFile(const std::string& path, Demo& demo, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "\"" + path + "\": cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!ParseDemo(text, demo, error)) {
+  std::vector<uint8_t> bytes;
+  if (!contracts::ReadWholeFile(path, bytes, error)) return false;
+  if (!ParseDemo(std::string(bytes.begin(), bytes.end()), demo, error)) {
     error = "\"" + path + "\", " + error;
     return false;
   }

@@ -7,9 +7,10 @@
 #include "shell/data_folder.h"
 #include "shell/options.h"
 #include "shell/program.h"
+#include "talvek/plat/guarded_main.h"
 #include "talvek/plat/sys.h"
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   Options options;
   std::string error;
@@ -26,4 +27,8 @@ int main(int argc, char** argv) {
     return GenerateLevelCommand(options.generateLevel, seed, DataFolderFor(options));
   }
   return RunGame(options);
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("halvard", [&] { return RunProgram(argc, argv); });
 }

@@ -10,6 +10,7 @@
 #include "pendra/palette.h"
 #include "pendra/screen.h"
 #include "pendra/video.h"
+#include "shell/data_check.h"
 #include "shell/data_folder.h"
 #include "shell/demo_session.h"
 #include "shell/display_preferences.h"
@@ -154,6 +155,11 @@ void FrameStep() {
   else AfterDraw();
 }
 
+bool StartFailed() {
+  exitCode = kStartFailedExit;
+  return false;
+}
+
 void PrintTimedemo() {
   double seconds = static_cast<double>(plat::sys::PerformanceCounter() - run.playbackStart) /
                    static_cast<double>(plat::sys::PerformanceFrequency());
@@ -205,7 +211,7 @@ PumpResult Pump() {
 bool StartUp(const Options& options) {
   Demo demo;
   bool playing = false;
-  if (!PrepareDemo(options, demo, playing)) return false;
+  if (!PrepareDemo(options, demo, playing)) return StartFailed();
   if (options.headless) plat::sdl::UseHeadlessDrivers();
   contracts::SetDataFolder(DataFolderFor(options));
   // A module handle of our own: the platform has none to give.
@@ -215,9 +221,15 @@ bool StartUp(const Options& options) {
   run = RunState{};
   run.options = options;
   plat::sdl::InstallBackend();
-  if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return false;
+  if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return StartFailed();
   mainWindow = plat::sdl::CreateWindow(kWindowClass, kWindowTitle);
-  if (mainWindow == nullptr) return false;
+  if (mainWindow == nullptr) return StartFailed();
+  // The engine has mounted its volumes now, so data inside them counts too.
+  std::string dataProblem = FindDataProblem();
+  if (!dataProblem.empty()) {
+    vqeMessageBox(DataProblemMessage(dataProblem).c_str(), kWindowTitle, MB_ICONERROR);
+    return StartFailed();
+  }
   plat::sdl::ShowWindow(mainWindow, plat::sdl::SW_SHOWDEFAULT);
   SetUpDisplay(options);
   if (!options.timeDemoFile.empty()) {

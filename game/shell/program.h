@@ -16,6 +16,8 @@ extern int32_t closeQuits;  // while nonzero, WM_CLOSE posts the quit at once
 
 constexpr const char* kWindowClass = "StormReach";
 constexpr const char* kWindowTitle = "StormReach";
+// The exit status of a run that could not start (bad demo file, no window, unusable game data).
+constexpr int32_t kStartFailedExit = 1;
 
 LRESULT GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -295,6 +295,7 @@ const BadCall kBadCalls[] = {
     {"ExportUnknownHive", {"export", "HKCR"}, 2, "\"HKCR\" does not start with HKCU or HKLM"},
     {"ExportMissingKey", {"export", "HKCU", "Software\\Nobody"}, 1, "HKCU\\Software\\Nobody: not found"},
     {"ImportMissingFile", {"import", "/nonexistent/x.txt"}, 1, "/nonexistent/x.txt: cannot read"},
+    {"ImportFolder", {"import", "/"}, 1, "/: not a file"},
     {"SetUnknownType", {"set", "HKCU\\k", "n", "qword", "1"}, 2, "unknown type \"qword\""},
     {"SetNumberTooBig", {"set", "HKCU\\k", "n", "dword", "4294967296"}, 2, "not a number in range"},
     {"SetMissingValue", {"set", "HKCU\\k", "n", "sz"}, 2, "type sz takes exactly one value"},

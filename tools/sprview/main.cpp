@@ -11,6 +11,7 @@
 #include "contact_sheet.h"
 #include "pendra/palette.h"
 #include "pendra/sprite.h"
+#include "talvek/plat/guarded_main.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ pendra::IndexedImage Enlarged(const pendra::IndexedImage& image, int scale) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   int arg = 1;
   int scale = 1;
   while (arg + 1 < argc && argv[arg][0] == '-') {
@@ -57,4 +58,8 @@ int main(int argc, char** argv) {
   }
   std::printf("%s: %d frames, %ld bytes -> %s\n", name, sprite.frame_count(), sprite.data_size(), output);
   return 0;
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("sprview", [&] { return RunProgram(argc, argv); });
 }

@@ -2,15 +2,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "import_file.h"
 #include "registry_tree.h"
 #include "talvek/plat/reg.h"
 #include "talvek/plat/text.h"
 #include "text_format.h"
+#include "talvek/plat/guarded_main.h"
 
 namespace {
 
@@ -95,53 +97,6 @@ int Export(const Arguments& args) {
   return 0;
 }
 
-// One change read from an import file.
-struct Change {
-  enum Kind { CreateKey, DeleteKey, SetValue, DeleteValue } kind;
-  KeyName key;
-  Value value;
-  size_t line;
-};
-
-std::string ParseHeader(std::string_view header, KeyName& key, bool& remove) {
-  remove = header.size() > 2 && header[1] == '-';
-  return ParseKeyName(header.substr(remove ? 2 : 1, header.size() - (remove ? 3 : 2)), key);
-}
-
-// `current` is the key of the last header; a deleting header leaves none.
-std::string ParseImportLine(std::string_view line, size_t number, std::vector<Change>& changes,
-                            std::optional<KeyName>& current) {
-  size_t start = line.find_first_not_of(" \t");
-  if (start == std::string_view::npos || line[start] == ';') return {};
-  if (line[0] == '[' && line.back() == ']') {
-    Change change{Change::CreateKey, {}, {}, number};
-    bool remove = false;
-    std::string error = ParseHeader(line, change.key, remove);
-    if (remove) change.kind = Change::DeleteKey;
-    changes.push_back(change);
-    current = remove ? std::nullopt : std::optional<KeyName>(change.key);
-    return error;
-  }
-  if (!current) return "a value line needs a [KEY] line above it";
-  Change change{Change::SetValue, *current, {}, number};
-  bool remove = false;
-  std::string error = ParseValueLine(line, change.value, remove);
-  if (remove) change.kind = Change::DeleteValue;
-  changes.push_back(change);
-  return error;
-}
-
-std::string ParseImport(const std::string& path, std::istream& in, std::vector<Change>& changes) {
-  std::string line;
-  std::optional<KeyName> current;
-  for (size_t number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string error = ParseImportLine(line, number, changes, current);
-    if (!error.empty()) return path + ":" + std::to_string(number) + ": " + error;
-  }
-  return {};
-}
-
 LONG ApplyChange(const Change& change) {
   const KeyName& key = change.key;
   if (change.kind == Change::DeleteKey) {
@@ -169,8 +124,11 @@ int Import(const Arguments& args) {
   if (args.size() != 1) return UsageError("import takes one file");
   std::ifstream in(args[0], std::ios::binary);
   if (!in) return Complain(args[0] + ": cannot read: " + std::strerror(errno));
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(args[0], ignored)) return Complain(args[0] + ": not a file");
   std::vector<Change> changes;
   std::string error = ParseImport(args[0], in, changes);
+  if (in.bad()) return Complain(args[0] + ": cannot read: " + std::strerror(errno));
   if (!error.empty()) return Complain(error + " (nothing was changed)");
   for (const Change& change : changes) {
     LONG result = ApplyChange(change);
@@ -264,7 +222,7 @@ int Delete(const Arguments& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   if (argc < 2) return UsageError("no command given");
   std::string command = argv[1];
   Arguments args(argv + 2, argv + argc);
@@ -278,4 +236,8 @@ int main(int argc, char** argv) {
   if (command == "set") return Set(args);
   if (command == "delete") return Delete(args);
   return UsageError("unknown command \"" + command + "\"");
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("talvek-reg", [&] { return RunProgram(argc, argv); });
 }

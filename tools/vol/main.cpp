@@ -6,8 +6,9 @@
 #include "commands.h"
 #include "options.h"
 #include "output.h"
+#include "talvek/plat/guarded_main.h"
 
-int main(int argc, char** argv) {
+static int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(voltool::FromTerminal(argv[i]));
   voltool::Options options;
@@ -34,4 +35,8 @@ int main(int argc, char** argv) {
       break;
   }
   return voltool::kUsage;
+}
+
+int main(int argc, char** argv) {
+  return plat::sys::GuardedMain("vol", [&] { return RunProgram(argc, argv); });
 }

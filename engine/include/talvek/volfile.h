@@ -89,7 +89,8 @@ class TALVEK_API vqeCVolFile : public CFile {
   // The same match as a system find record (attributes, the three times, size, name).
   static BOOL FindNext(HANDLE search, WIN32_FIND_DATAA& findData);
   static const char* FindNext(HANDLE search);
-  // Releases the search; the number of matches it gave.
+  // Releases the search; the number of matches it gave. A search handle carries a serial: one
+  // already closed, or one never given out, finds nothing and closes nothing (0).
   static DWORD FindClose(HANDLE search);
   static DWORD GetNumOfFinders();
 

@@ -1,11 +1,11 @@
 #include "common/data_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "talvek/plat/fs.h"
 #include "talvek/volfile.h"
@@ -64,6 +64,40 @@ bool ReadFromVolume(std::string_view name, std::vector<uint8_t>& bytes, std::str
 
 }  // namespace
 
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  auto fail = [&](const std::string& problem) {
+    error = "\"" + path + "\": " + problem;
+    bytes.clear();
+    return false;
+  };
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::string("cannot be opened (") + std::strerror(errno) + ")");
+  struct stat info{};
+  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!regular) {
+    bool folder = S_ISDIR(info.st_mode);
+    close(fd);
+    return fail(folder ? "is a folder, not a file" : "is not a regular file");
+  }
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      int readError = errno;
+      close(fd);
+      return fail(std::string("read error (") + std::strerror(readError) + ")");
+    }
+    if (got == 0) break;  // the file got shorter meanwhile: what is there is what it holds
+    done += static_cast<size_t>(got);
+  }
+  close(fd);
+  bytes.resize(done);
+  return true;
+}
+
 void SetDataFolder(const std::string& folder) { Folder() = folder; }
 const std::string& DataFolder() { return Folder(); }
 
@@ -83,17 +117,7 @@ bool ReadDataFile(std::string_view name, std::vector<uint8_t>& bytes, std::strin
     error = "\"" + std::string(name) + "\": no such data file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "\"" + path + "\": cannot be opened (" + std::strerror(errno) + ")";
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "\"" + path + "\": read error";
-    return false;
-  }
-  return true;
+  return ReadWholeFile(path, bytes, error);
 }
 
 std::string DataFileForWriting(std::string_view name) { return plat::fs::Resolve(InDataFolder(name)); }

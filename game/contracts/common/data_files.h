@@ -17,6 +17,10 @@ const std::string& DataFolder();
 std::string ResolveDataFile(std::string_view name);
 bool DataFileExists(std::string_view name);
 
+// Reads a whole file of any path; a folder, a device or an unreadable file gives `error` naming
+// the path and the problem.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
 // Reads a whole data file; on failure `error` names the file and the problem.
 bool ReadDataFile(std::string_view name, std::vector<uint8_t>& bytes, std::string& error);
 

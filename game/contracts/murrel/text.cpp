@@ -83,6 +83,15 @@ class Parser {
   std::vector<std::string>* current_ = nullptr;
 };
 
+// Text files hold CP1250 text: a control byte other than tab, the line ends and the old
+// end-of-file mark means the file is something else (or damaged).
+size_t FirstBinaryByte(const std::vector<uint8_t>& bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] < 0x20 && bytes[i] != '\t' && bytes[i] != '\n' && bytes[i] != '\r' && bytes[i] != 0x1A)
+      return i;
+  return bytes.size();
+}
+
 }  // namespace
 
 Text::Text() = default;
@@ -94,6 +103,12 @@ int Text::load(const char* name) {
   free();
   std::vector<uint8_t> bytes;
   if (!contracts::ReadDataFile(name ? name : "", bytes, error_)) return 0;
+  size_t binary = FirstBinaryByte(bytes);
+  if (binary != bytes.size()) {
+    error_ = "\"" + std::string(name) + "\": not a text file (byte " + std::to_string(binary) +
+             " is a control code)";
+    return 0;
+  }
   return load_from_memory(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                           name);
 }

@@ -32,7 +32,8 @@ bool CheckFrame(const FrameRect& f, const IndexedImage& sheet, std::string& prob
     problem = "width and height must be at least 1";
     return false;
   }
-  if (f.x < 0 || f.y < 0 || f.x + f.width > sheet.width || f.y + f.height > sheet.height) {
+  // Subtracted, not added: a corner near the largest int must not overflow.
+  if (f.x < 0 || f.y < 0 || f.x > sheet.width - f.width || f.y > sheet.height - f.height) {
     problem = "rectangle lies outside the sheet";
     return false;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "sandbox.h"
 #include "talvek/core.h"
+#include "talvek/dib.h"
 #include "talvek/plat/fs.h"
 #include "talvek/volfile.h"
 #include "volume_fixtures.h"
@@ -84,6 +86,24 @@ TEST_F(MountedVolumes, TheNewestVolumeHoldingANameIsRead) {
   ASSERT_TRUE(vqeCVolFile::Dismount("old.vol"));
   EXPECT_EQ(ReadName("data\\a.txt"), "<not found>");
   EXPECT_FALSE(vqeCVolFile::Dismount("old.vol"));
+}
+
+TEST_F(MountedVolumes, ABitmapInsideAVolumeLoadsAndADamagedOneIsRefused) {
+  Bytes picture = ReadBytes(std::string(TALVEK_FIXTURES_DIR) + "/bmp/pal8_4x4.bmp");
+  ASSERT_FALSE(picture.empty());
+  MakeVolume("pictures.vol", {{"PICS\\inside.bmp", std::string(picture.begin(), picture.end())},
+                              {"PICS\\cut.bmp", std::string(picture.begin(), picture.begin() + 60)}});
+  ASSERT_TRUE(vqeCVolFile::Mount("pictures.vol"));
+  ASSERT_FALSE(std::filesystem::exists("PICS/inside.bmp")) << "only the volume holds it";
+
+  vqeCDib inside;
+  ASSERT_TRUE(inside.Load("PICS\\inside.bmp"));
+  SIZE size = GetBitmapSize(&inside);
+  EXPECT_EQ(size.cx, 4);
+  EXPECT_EQ(size.cy, 4);
+  vqeCDib cut;
+  EXPECT_FALSE(cut.Load("PICS\\cut.bmp"));
+  EXPECT_TRUE(LogHas("vqeCDib: PICS\\cut.bmp: the pixel data offset"));
 }
 
 TEST_F(MountedVolumes, MountingTwiceOrMountingSomethingElseIsRefused) {
@@ -222,6 +242,66 @@ TEST_F(MountedVolumes, CachedPathsFollowTheCreateFoldersFlag) {
   plat::fs::CreateDirectoryTree("cache/data");
   WriteText("cache/data/x.spr", "cached");
   EXPECT_TRUE(file.CheckIfCached("data\\x.spr", &path));
+}
+
+TEST_F(MountedVolumes, ANameThatWouldLeaveTheCacheFolderIsRefused) {
+  MakeVolume("game.vol", {{"data\\x.spr", "packed"}});
+  ASSERT_TRUE(vqeCVolFile::Mount("game.vol"));
+  plat::fs::CreateDirectoryTree("work/cache");
+  const char* hostile[] = {"..\\..\\outside.txt", "data\\..\\..\\..\\outside.txt", "/..\\outside.txt",
+                           "C:\\..\\outside.txt", "..", "data\\.."};
+  for (const char* name : hostile) {
+    SCOPED_TRACE(name);
+    vqeCVolFile file;
+    file.SetCachePath("work\\cache", TRUE);
+    std::string path = "unchanged";
+    EXPECT_FALSE(file.CheckIfCached(name, &path));
+    EXPECT_EQ(path, "");
+    CFileException error;
+    EXPECT_FALSE(file.Open(name, CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::badPath);
+  }
+  EXPECT_FALSE(std::filesystem::exists("outside.txt"));
+  EXPECT_FALSE(std::filesystem::exists("work/outside.txt"));
+
+  // Names that stay inside still go to the cache, and a volume file is still read from its volume.
+  vqeCVolFile inside;
+  inside.SetCachePath("work\\cache", TRUE);
+  ASSERT_TRUE(inside.Open(".\\data\\new.txt", CFile::modeWrite));
+  inside.Write("ok", 2);
+  inside.Close();
+  EXPECT_TRUE(std::filesystem::exists("work/cache/data/new.txt"));
+  vqeCVolFile packed;
+  packed.SetCachePath("work\\cache", TRUE);
+  ASSERT_TRUE(packed.Open("data\\x.spr", CFile::modeRead));
+  EXPECT_EQ(packed.GetLength(), 6u);
+}
+
+TEST_F(MountedVolumes, AClosedOrForeignSearchHandleIsRefused) {
+  MakeVolume("game.vol", {{"data\\a.spr", "a"}, {"data\\b.spr", "b"}});
+  ASSERT_TRUE(vqeCVolFile::Mount("game.vol"));
+  DWORD finders = vqeCVolFile::GetNumOfFinders();
+  HANDLE stale = vqeCVolFile::FindFirst("data\\*.spr", "\\");
+  ASSERT_NE(vqeCVolFile::FindNext(stale), nullptr);
+  EXPECT_EQ(vqeCVolFile::FindClose(stale), 1u);
+
+  // The next search takes the same place with another serial; the old handle stays dead.
+  HANDLE fresh = vqeCVolFile::FindFirst("data\\*.spr", "\\");
+  EXPECT_NE(fresh, stale);
+  int local = 0;
+  for (HANDLE refused : {stale, reinterpret_cast<HANDLE>(&local), reinterpret_cast<HANDLE>(0x10001)}) {
+    CFileStatus status;
+    WIN32_FIND_DATAA record;
+    EXPECT_EQ(vqeCVolFile::FindNext(refused), nullptr);
+    EXPECT_FALSE(vqeCVolFile::FindNext(refused, status));
+    EXPECT_FALSE(vqeCVolFile::FindNext(refused, record));
+    EXPECT_EQ(vqeCVolFile::FindClose(refused), 0u);
+  }
+  EXPECT_EQ(vqeCVolFile::GetNumOfFinders(), finders + 1) << "only the open search counts";
+  EXPECT_NE(vqeCVolFile::FindNext(fresh), nullptr);
+  EXPECT_NE(vqeCVolFile::FindNext(fresh), nullptr);
+  EXPECT_EQ(vqeCVolFile::FindClose(fresh), 2u);
+  EXPECT_EQ(vqeCVolFile::GetNumOfFinders(), finders);
 }
 
 TEST_F(MountedVolumes, EngineStartMountsTheVolumePathAndStopDismounts) {

@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"missing_sheet", "sheet:\nnone.png\nframes:\n1\nframe:\n0,0,1,1,0,0,0\n", "none.png"},
         BadTable{"too_few_frames", "sheet:\nsprtest.png\nframes:\n3\nframe:\n0,0,1,1,0,0,0\n", "says 3"},
         BadTable{"outside_sheet", "sheet:\nsprtest.png\nframes:\n1\nframe:\n3,0,2,2,0,0,0\n", "outside the sheet"},
+        // A corner near the largest number overflowed the bounds check (UBSan, sprite fuzz target).
+        BadTable{"corner_at_int_max", "sheet:\nsprtest.png\nframes:\n1\nframe:\n2147483647,2147483647,2,2,0,0,0\n",
+                 "outside the sheet"},
         BadTable{"not_numbers", "sheet:\nsprtest.png\nframes:\n1\nframe:\n0,0,a,2,0,0,0\n", "frame 0"},
         BadTable{"empty_rectangle", "sheet:\nsprtest.png\nframes:\n1\nframe:\n0,0,0,2,0,0,0\n", "at least 1"},
         BadTable{"not_a_png", "sheet:\nsprbad.spr\nframes:\n1\nframe:\n0,0,1,1,0,0,0\n", "not a PNG"}),

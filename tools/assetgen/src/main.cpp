@@ -165,5 +165,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());
     return 1;
+  } catch (...) {
+    std::fprintf(stderr, "assetgen: stopped by an unexpected error\n");
+    return 1;
   }
 }

@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build play test test-asan bench contact clean
+.PHONY: all deps configure build play test test-asan bench contact cd clean
 
 all: build
 
@@ -36,6 +36,11 @@ bench: build
 # Labelled contact sheets of every sprite group and room previews, in $(BUILD)/contact.
 contact: build
 	@cmake --build $(BUILD) --target contact
+
+# The medium in $(BUILD)/stage/medium: the start menu, Install.exe with the game packed into it,
+# files.ini, the documents, logo.avi, the DirectX folder and Trouble.exe.
+cd: build
+	@cmake --build $(BUILD) --target stage_medium
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

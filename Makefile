@@ -8,7 +8,7 @@ CMAKE_GEN  := -G Ninja
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps configure build game play install deb test test-asan bench contact fuzz clean
+.PHONY: all deps configure build game play install deb test test-asan bench contact fuzz cd clean
 
 all: build
 
@@ -64,6 +64,11 @@ fuzz: deps
 # Labelled contact sheets of every sprite group and room previews, in $(BUILD)/contact.
 contact: build
 	@cmake --build $(BUILD) --target contact
+
+# The medium in $(BUILD)/stage/medium: the start menu, Install.exe with the game packed into it,
+# files.ini, the documents, logo.avi, the DirectX folder and Trouble.exe.
+cd: build
+	@cmake --build $(BUILD) --target stage_medium
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,6 +6,7 @@
 
 #include "core/program_start.h"
 #include "core/unattended.h"
+#include "core/wininit.h"
 #include "talvek/core.h"
 #include "talvek/params.h"
 #include "talvek/plat/env.h"
@@ -82,6 +83,8 @@ static int RunProgram(int argc, char** argv) {
                                                   : RunUnattendedInstall(options.run))
                                   : (uninstalling ? RunUninstallDialog(argc, argv)
                                                   : RunInstallWizard(argc, argv));
+  // The copies the uninstaller ran from would go at the next restart; nothing restarts here.
+  if (uninstalling) RemovePendingFilesIn(TemporaryFolder());
   vqeNoWindowQuitEngine();
   return status;
 }

@@ -11,7 +11,8 @@
 #include "talvek/plat/sys.h"
 
 static int RunProgram(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments = StoredOptions();
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
   Options options;
   std::string error;
   if (!ParseOptions(arguments, options, error)) {

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdlib>
 
+#include "talvek/params.h"
+#include "talvek/plat/proc.h"
+
 namespace {
 
 bool ParseNumber(const std::string& text, long low, long high, long& value) {
@@ -102,6 +105,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
   return true;
 }
 
+std::vector<std::string> StoredOptions() {
+  CString stored = vqeCPar::DefaultGetString("Game", "Options");
+  return plat::proc::SplitCommandLine(static_cast<const char*>(stored));
+}
+
 std::string OptionsHelp() {
   return "Usage: halvard [options]\n"
          "  --warp N           start level N (1-based) when loading ends, skipping the title and\n"
@@ -128,5 +136,7 @@ std::string OptionsHelp() {
          "                     write the \"level\" file of the level directory DIR with the game's\n"
          "                     generator (seeded by --seed, else the clock), then exit; random-frame\n"
          "                     walls take their frame counts from the sprites of the data folder\n"
-         "  --help             show this text\n";
+         "  --help             show this text\n"
+         "Options kept in the parameter Game\\Options (the environment variable of that name,\n"
+         "the registry or the INI file) come before these.\n";
 }

@@ -28,5 +28,10 @@ struct Options {
 // Parses the arguments (without the program name). False with `error` saying which argument is
 // wrong and why.
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
+// Options kept in the engine's parameters, section "Game", key "Options" (the environment
+// variable "Game\Options", the registry or the INI file), split like a command line. They come
+// before the command line's own, so that a game started by the logo player or a shortcut, which
+// pass no arguments, can be given them too.
+std::vector<std::string> StoredOptions();
 // The text --help prints.
 std::string OptionsHelp();

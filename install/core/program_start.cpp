@@ -39,13 +39,17 @@ bool RunsAsUninstaller(const std::string& modulePath, const std::string& command
          Folded(commandLine).find("uninstal") != std::string::npos;
 }
 
+std::string TemporaryFolder() {
+  char buffer[MAX_PATH] = {};
+  vqeGetSystemFolder(1, buffer);
+  return WithSeparator(buffer);
+}
+
 std::string InstalledUninstallDataPath() { return StoredInstallPath() + "uninstal.dat"; }
 
 void RelaunchOutsideInstallFolder(const std::string& extraArguments) {
   std::string installPath = StoredInstallPath();
-  char tempBuffer[MAX_PATH] = {};
-  vqeGetSystemFolder(1, tempBuffer);
-  std::string temp = WithSeparator(tempBuffer);
+  std::string temp = TemporaryFolder();
   std::string module = plat::sys::ExecutablePath();
   std::string moduleFolder = module.substr(0, module.find_last_of('/') + 1);
   if (installPath.empty() || Folded(WithSeparator(plat::fs::Resolve(installPath))) !=

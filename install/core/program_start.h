@@ -12,5 +12,8 @@ bool RunsAsUninstaller(const std::string& modulePath, const std::string& command
 // process: it does not lie in the install folder, or a copy or the start failed.
 void RelaunchOutsideInstallFolder(const std::string& extraArguments);
 
+// The system's temporary folder, where the uninstaller runs from, with a trailing separator.
+std::string TemporaryFolder();
+
 // The uninstall data of the stored install folder ("Install"/"Path" + "uninstal.dat").
 std::string InstalledUninstallDataPath();

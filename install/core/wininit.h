@@ -6,3 +6,8 @@
 
 bool WriteWininitLine(const char* first, const char* second);
 std::string WininitPath();
+
+// The machine is never restarted, and a running program's file may be removed at once: the
+// deletions pending for files directly in `folder` are carried out now and their lines taken out
+// of the file; a file left with nothing but its header is removed. Lines about other places stay.
+void RemovePendingFilesIn(const std::string& folder);

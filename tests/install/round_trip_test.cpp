@@ -117,6 +117,10 @@ TEST(RoundTripTest, InstallsEverythingAndRemovesItAgain) {
   EXPECT_FALSE(plat::fs::Exists(desktop));
   EXPECT_FALSE(plat::fs::Exists(programs));
   EXPECT_FALSE(vqeIsAddRemProg("Storm Reach"));
+  // The copies it ran from in the temporary folder are gone too, and nothing waits for a restart.
+  EXPECT_FALSE(plat::fs::Exists(plat::env::RootPath(plat::env::Root::Temp) + "/rruninst.exe"));
+  EXPECT_FALSE(plat::fs::Exists(plat::env::RootPath(plat::env::Root::Temp) + "/uninstal.dat"));
+  EXPECT_FALSE(plat::fs::Exists(plat::fs::WindowsDirectory() + "/WININIT.INI"));
   EXPECT_TRUE(std::string(OpenAppKey()->GetString(kInstallSection, "Path", "", nullptr)).empty());
 }
 

@@ -1,6 +1,8 @@
 // The command line and the demo file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "shell/demo.h"
 #include "shell/options.h"
 
@@ -33,6 +35,19 @@ TEST(Options, EveryExtraIsRead) {
   EXPECT_EQ(options.screenshotAt, 48);
   EXPECT_EQ(options.timeDemoFile, "a.demo");
   EXPECT_TRUE(Parse({"--help"}).help);
+}
+
+// A game started without arguments (by the logo player) still finds the options kept in its
+// parameters; quoted words stay whole.
+TEST(Options, StoredOptionsAreReadFromTheParameters) {
+  EXPECT_TRUE(StoredOptions().empty());
+  setenv("Game\\Options", "--timedemo \"my runs/a.demo\" --headless", 1);
+  std::vector<std::string> stored = StoredOptions();
+  unsetenv("Game\\Options");
+  EXPECT_EQ(stored, (std::vector<std::string>{"--timedemo", "my runs/a.demo", "--headless"}));
+  Options options = Parse(stored);
+  EXPECT_EQ(options.timeDemoFile, "my runs/a.demo");
+  EXPECT_TRUE(options.headless);
 }
 
 TEST(Options, TheDisplayExtrasAreReadAndLeftUnsetWhenNotGiven) {

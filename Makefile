@@ -61,9 +61,10 @@ fuzz: deps
 	@FUZZ_TARGETS="$(FUZZ_TARGETS)" FUZZ_CORPUS="$(FUZZ_CORPUS)" \
 	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
 
-# Labelled contact sheets of every sprite group and room previews, in $(BUILD)/contact.
+# Labelled contact sheets of every sprite group and room previews, and a map of every level
+# (contact/levels), in $(BUILD)/contact.
 contact: build
-	@cmake --build $(BUILD) --target contact
+	@cmake --build $(BUILD) --target contact level_maps
 
 # The medium in $(BUILD)/stage/medium: the start menu, Install.exe with the game packed into it,
 # files.ini, the documents, logo.avi, the DirectX folder and Trouble.exe.

@@ -30,3 +30,18 @@ set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/shell/data_folder.cpp PR
   COMPILE_DEFINITIONS TALVEK_INSTALLED_DATA_FOLDER="${TALVEK_INSTALLED_DATA_FROM_PROGRAMS}")
 
 include(TalvekStage OPTIONAL)
+
+# `make contact` also draws every level's map from the staged game: each location of the level
+# file as it ships, in its grid, so dead ends and unreachable locations are seen at a glance.
+set(HALVARD_LEVEL_COUNT 10)
+set(HALVARD_LEVEL_MAP_COMMANDS)
+foreach(level RANGE 1 ${HALVARD_LEVEL_COUNT})
+  list(APPEND HALVARD_LEVEL_MAP_COMMANDS COMMAND ${CMAKE_BINARY_DIR}/stage/game/halvard --level-map ${level})
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/contact/levels)
+add_custom_target(level_maps
+  ${HALVARD_LEVEL_MAP_COMMANDS}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/contact/levels
+  DEPENDS stage_game
+  COMMENT "Drawing the level maps into ${CMAKE_BINARY_DIR}/contact/levels"
+  VERBATIM)

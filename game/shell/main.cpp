@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loader/generate_level_command.h"
+#include "loader/level_map_command.h"
 #include "shell/data_folder.h"
 #include "shell/options.h"
 #include "shell/program.h"
@@ -27,6 +28,8 @@ static int RunProgram(int argc, char** argv) {
     uint32_t seed = options.seedGiven ? options.seed : static_cast<uint32_t>(plat::sys::Now());
     return GenerateLevelCommand(options.generateLevel, seed, DataFolderFor(options));
   }
+  if (options.levelMap > 0)
+    return LevelMapCommand(options.levelMap, LevelMapFileName(options.levelMap), DataFolderFor(options));
   return RunGame(options);
 }
 

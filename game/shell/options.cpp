@@ -22,7 +22,8 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
 bool NeedsValue(const std::string& name) {
   return name == "--warp" || name == "--seed" || name == "--data" || name == "--record" ||
          name == "--playdemo" || name == "--timedemo" || name == "--screenshot-at" ||
-         name == "--generate-level" || name == "--scale" || name == "--screenshot-key";
+         name == "--generate-level" || name == "--scale" || name == "--screenshot-key" ||
+         name == "--level-map";
 }
 
 bool Apply(const std::string& name, const std::string& value, Options& options, std::string& error) {
@@ -33,6 +34,12 @@ bool Apply(const std::string& name, const std::string& value, Options& options, 
       return false;
     }
     options.warp = static_cast<int>(number);
+  } else if (name == "--level-map") {
+    if (!ParseNumber(value, 1, 26, number)) {
+      error = "--level-map needs a level number from 1 to 26, not \"" + value + "\"";
+      return false;
+    }
+    options.levelMap = static_cast<int>(number);
   } else if (name == "--seed") {
     if (!ParseNumber(value, 0, 0xFFFFFFFFL, number)) {
       error = "--seed needs a number from 0 to 4294967295, not \"" + value + "\"";
@@ -136,6 +143,8 @@ std::string OptionsHelp() {
          "                     write the \"level\" file of the level directory DIR with the game's\n"
          "                     generator (seeded by --seed, else the clock), then exit; random-frame\n"
          "                     walls take their frame counts from the sprites of the data folder\n"
+         "  --level-map N      draw every location of level N, as its level file builds it, into\n"
+         "                     level-map-NN.png in the current folder, then exit\n"
          "  --help             show this text\n"
          "Options kept in the parameter Game\\Options (the environment variable of that name,\n"
          "the registry or the INI file) come before these.\n";

@@ -21,7 +21,8 @@ struct Options {
   bool headless = false;
   long screenshotAt = -1;  // the tick after which a screenshot is saved; -1 for none
   DisplayRequest display;
-  std::string generateLevel;  // a level directory whose level file is written; the game does not start
+  std::string generateLevel;
+  int levelMap = 0;  // a level whose map is drawn; the game does not start  // a level directory whose level file is written; the game does not start
   bool help = false;
 };
 

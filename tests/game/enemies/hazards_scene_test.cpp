@@ -3,25 +3,14 @@
 // ENEMY_SCENE_DIR set, the drawn frames are written there as PNG files to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "scene_png.h"
-#include "../loader/game_data_support.h"
-#include "../world/world_test_support.h"
+#include "enemy_scene.h"
 #include "enemies/hazards/hazard_rules.h"
 #include "enemies/hazards/hazards.h"
 #include "enemies/hazards/mushroom_table.h"
 #include "enemies/projectiles/enemy_shots.h"
-#include "loader/level_start.h"
-#include "pendra/palette.h"
-#include "pendra/png_image.h"
-#include "pendra/screen.h"
-#include "pendra/sound.h"
-#include "player/player_ship.h"
-#include "shell/message_window.h"
 
 namespace {
 
@@ -71,66 +60,18 @@ std::string LevelFile() {
   return level;
 }
 
-class HazardScene : public loader_test::GameWorldTest {
+class HazardScene : public enemy_scene::EnemyScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(std::filesystem::is_directory(loader_test::AssetsFolder() + "/sprites"))
-        << "the game's pictures are made by the build (target assets)";
-    GameWorldTest::SetUp();
-    world_test::WriteFile("hazards/types", kTypes);
-    world_test::WriteFile("hazards/level_bin", kLevelBin);
-    world_test::WriteFile("hazards/lista_spr", kSprites);
-    world_test::WriteFile("hazards/level", LevelFile());
-    pendra::Palette::Get().LoadFromData();
+    EnemyScene::SetUp();
     ForgetMushrooms();
-    theWorld->generateFlag = 1;  // the level file as it stands
-    StartLevel("hazards", 0);
-    theWorld->messageWindow->Reset();
-    buffer.assign(320 * 200, 0);
-    screen.init(buffer.data(), 320, 200, 320, 0);
+    StartScene("hazards", {kTypes, kLevelBin, kSprites, LevelFile()});
   }
   void TearDown() override {
     Sounds::stop_all();
     ForgetMushrooms();
-    GameWorldTest::TearDown();
+    EnemyScene::TearDown();
   }
-
-  void Tick(int count = 1) {
-    for (int i = 0; i < count; ++i) theWorld->Frame();
-  }
-
-  // Goes to a screen with the ship parked out of harm's way.
-  void Visit(int column, int shipX, int shipY) {
-    theWorld->Enter(0, column);
-    Park(shipX, shipY);
-  }
-  void Park(int x, int y) {
-    PlayerShip* ship = CurrentShip();
-    ASSERT_NE(ship, nullptr);
-    ship->obj->x = x;
-    ship->obj->y = y;
-    ship->obj->hitState = 0;
-    ship->horizontalSpeed = ship->verticalSpeed = 0;
-  }
-
-  // Draws the world, and writes it as a PNG when asked to.
-  void Draw(const char* name) {
-    std::fill(buffer.begin(), buffer.end(), 0);
-    screen.origin(0, 0);
-    theWorld->Draw(&screen);
-    testing_support::WriteScenePng("ENEMY_SCENE_DIR", std::string("hazards-") + name, buffer);
-  }
-
-  template <class T>
-  std::vector<T*> Here() {
-    std::vector<T*> found;
-    for (AObj* behaviour : theWorld->current->aobjs)
-      if (auto* typed = dynamic_cast<T*>(behaviour); typed != nullptr && typed->alive != 0) found.push_back(typed);
-    return found;
-  }
-
-  std::vector<uint8_t> buffer;
-  ::Screen screen;
 };
 
 TEST_F(HazardScene, EveryHazardOfTheLevelFileIsBuiltAndRuns) {

@@ -1,23 +1,11 @@
-// The rushing and wave ships in a level of their own, built by the level loader from a level file
-// with the game's own pictures and sounds: a wave maker's screen, the spinning tops, the
-// asteroids and the ball. With ENEMY_SCENE_DIR set, the drawn frames are written there as PNG
-// files to look at.
+// The rushing and wave ships in a level of their own: a wave maker's screen, the spinning tops,
+// the asteroids and the ball.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "scene_png.h"
-#include "../loader/game_data_support.h"
-#include "../world/world_test_support.h"
+#include "enemy_scene.h"
 #include "enemies/waves/wave_ships.h"
-#include "loader/level_start.h"
-#include "pendra/palette.h"
-#include "pendra/screen.h"
-#include "pendra/sound.h"
-#include "player/player_ship.h"
-#include "shell/message_window.h"
 
 namespace {
 
@@ -51,60 +39,12 @@ std::string LevelFile() {
   return level;
 }
 
-class WaveScene : public loader_test::GameWorldTest {
+class WaveScene : public enemy_scene::EnemyScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(std::filesystem::is_directory(loader_test::AssetsFolder() + "/sprites"))
-        << "the game's pictures are made by the build (target assets)";
-    GameWorldTest::SetUp();
-    world_test::WriteFile("waves/types", kTypes);
-    world_test::WriteFile("waves/level_bin", kLevelBin);
-    world_test::WriteFile("waves/lista_spr", kSprites);
-    world_test::WriteFile("waves/level", LevelFile());
-    pendra::Palette::Get().LoadFromData();
-    theWorld->generateFlag = 1;  // the level file as it stands
-    StartLevel("waves", 0);
-    theWorld->messageWindow->Reset();
-    buffer.assign(320 * 200, 0);
-    screen.init(buffer.data(), 320, 200, 320, 0);
+    EnemyScene::SetUp();
+    StartScene("waves", {kTypes, kLevelBin, kSprites, LevelFile()});
   }
-  void TearDown() override {
-    Sounds::stop_all();
-    GameWorldTest::TearDown();
-  }
-
-  void Tick(int count = 1) {
-    for (int i = 0; i < count; ++i) theWorld->Frame();
-  }
-  void Visit(int column, int shipX, int shipY) {
-    theWorld->Enter(0, column);
-    Park(shipX, shipY);
-  }
-  // The ship held in place and kept whole, so the scene goes on whatever hits it.
-  void Park(int x, int y) {
-    PlayerShip* ship = CurrentShip();
-    ASSERT_NE(ship, nullptr);
-    ship->obj->x = x;
-    ship->obj->y = y;
-    ship->obj->hitState = 0;
-    ship->horizontalSpeed = ship->verticalSpeed = 0;
-  }
-  void Draw(const char* name) {
-    std::fill(buffer.begin(), buffer.end(), 0);
-    screen.origin(0, 0);
-    theWorld->Draw(&screen);
-    testing_support::WriteScenePng("ENEMY_SCENE_DIR", std::string("waves-") + name, buffer);
-  }
-  template <class T>
-  std::vector<T*> Here() {
-    std::vector<T*> found;
-    for (AObj* behaviour : theWorld->current->aobjs)
-      if (auto* typed = dynamic_cast<T*>(behaviour); typed != nullptr && typed->alive != 0) found.push_back(typed);
-    return found;
-  }
-
-  std::vector<uint8_t> buffer;
-  ::Screen screen;
 };
 
 TEST_F(WaveScene, EveryWaveShipOfTheLevelFileIsBuiltAndFlies) {

@@ -15,7 +15,7 @@ struct Colour {
   bool operator==(const Colour&) const = default;
 };
 
-struct AviSpec {
+struct AviRecipe {
   int width = 320;
   int height = 240;
   int frames = 10;
@@ -28,9 +28,9 @@ struct AviSpec {
 };
 
 // Writes the file; an empty string, or the reason it failed.
-std::string WriteAvi(const std::string& path, const AviSpec& spec);
+std::string WriteAvi(const std::string& path, const AviRecipe& recipe);
 
 // The colour of picture `index` on one side.
-Colour PictureColour(const AviSpec& spec, bool leftHalf, int index);
+Colour PictureColour(const AviRecipe& recipe, bool leftHalf, int index);
 
 }  // namespace play_test

@@ -32,9 +32,9 @@ inline void WriteStandInGame() {
   chmod(path.c_str(), 0755);
 }
 
-inline void WriteLogo(const AviSpec& spec) {
+inline void WriteLogo(const AviRecipe& recipe) {
   std::filesystem::create_directories(GameFolder());
-  ASSERT_EQ(WriteAvi(GameFolder() + "/logo.avi", spec), "");
+  ASSERT_EQ(WriteAvi(GameFolder() + "/logo.avi", recipe), "");
 }
 
 // The lines the stand-in game wrote. When `expectStart`, waits until the game has written its

@@ -58,9 +58,9 @@ class PlayKeysTest : public ::testing::TestWithParam<std::tuple<const char*, Key
  protected:
   void SetUp() override {
     WriteStandInGame();
-    AviSpec spec;
-    spec.frames = kPictures;
-    WriteLogo(spec);
+    AviRecipe recipe;
+    recipe.frames = kPictures;
+    WriteLogo(recipe);
     ASSERT_TRUE(plat::fs::SetCurrentDirectory(GameFolder()));
     setenv("TALVEK_PLAY_ROUTE", std::get<0>(GetParam()), 1);
   }

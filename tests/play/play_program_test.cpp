@@ -40,17 +40,17 @@ class PlacementTest : public PlayProgramTest, public ::testing::WithParamInterfa
 // the middle of the picture lands on the middle of the screen; the bars above and below are black.
 TEST_P(PlacementTest, FirstPictureIsPlacedWithItsBars) {
   const PlacementCase& c = GetParam();
-  AviSpec spec;
-  spec.width = c.width;
-  spec.height = c.height;
-  spec.frames = 4;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.width = c.width;
+  recipe.height = c.height;
+  recipe.frames = 4;
+  WriteLogo(recipe);
   ASSERT_EQ(Run(), 0u);
   Picture first(GameFolder() + "/first.bmp");
   ASSERT_TRUE(first.Loaded());
   ASSERT_EQ(first.Width(), 640);
   ASSERT_EQ(first.Height(), 480);
-  Colour left = PictureColour(spec, true, 0), right = PictureColour(spec, false, 0);
+  Colour left = PictureColour(recipe, true, 0), right = PictureColour(recipe, false, 0);
   if (c.top > 0) {
     EXPECT_EQ(first.At(5, c.top - 1), kBlack);
   }
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlacementTest,
 // Wider than the screen: an empty destination, so the first copy fails and only black is shown;
 // the route still counts and the game starts.
 TEST_F(PlayProgramTest, AVideoWiderThanTheScreenShowsBlackAndStartsTheGame) {
-  AviSpec spec;
-  spec.width = 700;
-  spec.height = 300;
-  spec.frames = 4;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.width = 700;
+  recipe.height = 300;
+  recipe.frames = 4;
+  WriteLogo(recipe);
   ASSERT_EQ(Run(), 0u);
   Picture first(GameFolder() + "/first.bmp");
   ASSERT_TRUE(first.Loaded());
@@ -92,9 +92,9 @@ TEST_F(PlayProgramTest, AVideoWiderThanTheScreenShowsBlackAndStartsTheGame) {
 
 // The fallback route: the picture at double size in the middle of the black full-screen window.
 TEST_F(PlayProgramTest, TheFallbackShowsTheVideoAtDoubleSizeCentred) {
-  AviSpec spec;
-  spec.frames = 4;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.frames = 4;
+  WriteLogo(recipe);
   setenv("TALVEK_PLAY_ROUTE", "mci", 1);
   DWORD code = Run();
   unsetenv("TALVEK_PLAY_ROUTE");
@@ -106,10 +106,10 @@ TEST_F(PlayProgramTest, TheFallbackShowsTheVideoAtDoubleSizeCentred) {
   ASSERT_GT(y, 0);
   EXPECT_EQ(first.At(x - 1, y), kBlack);
   EXPECT_EQ(first.At(x, y - 1), kBlack);
-  EXPECT_EQ(first.At(x, y), PictureColour(spec, true, 0));
-  EXPECT_EQ(first.At(x + 319, y + 479), PictureColour(spec, true, 0));
-  EXPECT_EQ(first.At(x + 320, y), PictureColour(spec, false, 0));
-  EXPECT_EQ(first.At(x + 639, y + 479), PictureColour(spec, false, 0));
+  EXPECT_EQ(first.At(x, y), PictureColour(recipe, true, 0));
+  EXPECT_EQ(first.At(x + 319, y + 479), PictureColour(recipe, true, 0));
+  EXPECT_EQ(first.At(x + 320, y), PictureColour(recipe, false, 0));
+  EXPECT_EQ(first.At(x + 639, y + 479), PictureColour(recipe, false, 0));
   EXPECT_EQ(first.At(x + 640, y + 479), kBlack);
   EXPECT_EQ(first.At(x + 639, y + 480), kBlack);
   EXPECT_EQ(GameStarts(true), std::vector<std::string>{"started after the picture at 0.3000"});
@@ -117,9 +117,9 @@ TEST_F(PlayProgramTest, TheFallbackShowsTheVideoAtDoubleSizeCentred) {
 
 // Start-up failures, each forced at its point: the boxes in order, exit code 1, no game.
 TEST_F(PlayProgramTest, StartUpFailuresShowTheirBoxes) {
-  AviSpec spec;
-  spec.frames = 2;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.frames = 2;
+  WriteLogo(recipe);
   const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
       {"module-handle", {"Expression: NULL == g_hMainInstance"}},
       {"register-class", {"Expression: ! RegisterClass (&wc)", "Expression: ! InitMainWindow ()"}},
@@ -149,16 +149,16 @@ struct FailureCase {
   bool gameStarts;
 };
 
-std::string CutShort(const AviSpec& spec, double keep) {
-  WriteAvi(GameFolder() + "/whole.avi", spec);
+std::string CutShort(const AviRecipe& recipe, double keep) {
+  WriteAvi(GameFolder() + "/whole.avi", recipe);
   std::string bytes = testing_support::ReadFile(GameFolder() + "/whole.avi");
   return bytes.substr(0, static_cast<size_t>(bytes.size() * keep));
 }
 
 std::string NoPictures() {
-  AviSpec spec;
-  spec.video = false;
-  WriteAvi(GameFolder() + "/sound.avi", spec);
+  AviRecipe recipe;
+  recipe.video = false;
+  WriteAvi(GameFolder() + "/sound.avi", recipe);
   return testing_support::ReadFile(GameFolder() + "/sound.avi");
 }
 
@@ -172,7 +172,7 @@ std::string Garbage() {
 // set up ends the video early and the game still starts.
 TEST_F(PlayProgramTest, FilesThatCannotBeShown) {
   const std::string kOpenBox = "Expression: 0 != MCIWndOpen (g_hwndMCIWnd, lpszFile, NULL)";
-  AviSpec whole;
+  AviRecipe whole;
   whole.frames = 20;
   std::vector<FailureCase> cases = {
       {"missing", "", 1, {kOpenBox}, false},
@@ -201,10 +201,10 @@ TEST_F(PlayProgramTest, FilesThatCannotBeShown) {
 // Sound and pictures in step: no picture is shown before the sound has reached its time, none
 // lags it by more than a few pictures, and all of the sound reaches the device.
 TEST_F(PlayProgramTest, PicturesFollowTheSound) {
-  AviSpec spec;
-  spec.frames = 30;
-  spec.fps = 15;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.frames = 30;
+  recipe.fps = 15;
+  WriteLogo(recipe);
   ASSERT_EQ(Run(), 0u);
   auto lines = testing_support::Lines(testing_support::ReadFile(GameFolder() + "/sync.log"));
   ASSERT_FALSE(lines.empty());
@@ -228,10 +228,10 @@ TEST_F(PlayProgramTest, PicturesFollowTheSound) {
 // Without sound the pictures follow the system clock, to the last one. (The file's name is
 // found whatever its case.)
 TEST_F(PlayProgramTest, PicturesWithoutSoundPlayToTheEnd) {
-  AviSpec spec;
-  spec.audio = false;
-  spec.frames = 10;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.audio = false;
+  recipe.frames = 10;
+  WriteLogo(recipe);
   std::filesystem::rename(GameFolder() + "/logo.avi", GameFolder() + "/Logo.AVI");
   ASSERT_EQ(Run(), 0u);
   auto lines = testing_support::Lines(testing_support::ReadFile(GameFolder() + "/sync.log"));
@@ -246,9 +246,9 @@ TEST_F(PlayProgramTest, PicturesWithoutSoundPlayToTheEnd) {
 }
 
 TEST_F(PlayProgramTest, ASecondPlayerEndsAtOnceWithoutStartingTheGame) {
-  AviSpec spec;
-  spec.frames = 60;
-  WriteLogo(spec);
+  AviRecipe recipe;
+  recipe.frames = 60;
+  WriteLogo(recipe);
   plat::proc::Process first = Start();
   // The first player holds the claim once its picture log exists.
   for (int i = 0; i < 500 && !std::filesystem::exists(GameFolder() + "/sync.log"); ++i)

@@ -4,6 +4,7 @@
 
 #include "install_session.h"
 #include "program_start.h"
+#include "talvek/plat/boot.h"
 #include "texts.h"
 #include "trace.h"
 #include "uninstaller.h"
@@ -53,6 +54,14 @@ int RunUnattendedInstall(const UnattendedOptions& options) {
     session.CreateFullShortcuts(kShortcutDesktop | kShortcutPrograms);
   else
     session.CreateMinimalShortcuts();
+  // As the wizard's last page does: files waiting for a restart are put in place now.
+  if (session.rebootNeeded) {
+    plat::boot::PendingResult pending;
+    bool noted = plat::boot::RequestRestart(&pending);
+    ReportStep(noted && pending.failed == 0 && pending.refused == 0,
+               "restart: %d waiting file operation(s) done, %d failed, %d refused",
+               pending.applied, pending.failed, pending.refused);
+  }
   return printer.ExitStatus(true);
 }
 

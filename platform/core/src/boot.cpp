@@ -74,14 +74,14 @@ bool WritePendingTexts(const std::vector<std::string>& texts) {
 }
 
 // One operation: delete `source` when `destination` is empty, else move it to `destination`
-// (over an existing file only when `replace`).
-void Apply(const std::string& source, const std::string& destination, bool replace,
+// (over an existing file only when `replace`). False when it failed and may work later.
+bool Apply(const std::string& source, const std::string& destination, bool replace,
            PendingResult& result) {
   for (const std::string& path : {source, destination}) {
     if (!path.empty() && !PendingPathAllowed(path)) {
       Report("refused, outside the allowed folders:", path);
       ++result.refused;
-      return;
+      return true;
     }
   }
   bool done = destination.empty() ? fs::DeleteFile(source) || !fs::Exists(source)
@@ -89,9 +89,11 @@ void Apply(const std::string& source, const std::string& destination, bool repla
   if (done) {
     ++result.applied;
   } else {
-    Report("failed:", source + (destination.empty() ? "" : " -> " + destination));
+    Report("failed, kept for the next restart:",
+           source + (destination.empty() ? "" : " -> " + destination));
     ++result.failed;
   }
+  return done;
 }
 
 std::string WithoutLineEnd(std::string line) {
@@ -109,7 +111,7 @@ void RunWininit(PendingResult& result) {
   const std::string path = WininitPath();
   if (!fs::Exists(path)) return;
   std::ifstream in(fs::Resolve(path), std::ios::binary);
-  std::string line;
+  std::string line, failed;
   bool inRename = false;
   while (std::getline(in, line)) {
     line = WithoutLineEnd(line);
@@ -122,13 +124,15 @@ void RunWininit(PendingResult& result) {
     std::string destination = line.substr(0, equals);
     std::string source = line.substr(equals + 1);
     // "NUL=<path>" deletes the path; "<destination>=<source>" moves the source over it.
-    if (destination == "NUL" || destination == "nul")
-      Apply(source, "", false, result);
-    else
-      Apply(source, destination, true, result);
+    bool remove = destination == "NUL" || destination == "nul";
+    if (!Apply(source, remove ? "" : destination, !remove, result)) failed += line + "\n";
   }
   in.close();
   fs::MoveFile(path, fs::WindowsDirectory() + "/WININIT.BAK", true);
+  if (!failed.empty()) {
+    std::ofstream again(fs::Resolve(path), std::ios::binary | std::ios::trunc);
+    again << "[Rename]\n" << failed;
+  }
 }
 
 }  // namespace
@@ -160,14 +164,15 @@ bool MoveFileEx(std::string_view source, std::string_view destination, DWORD fla
 PendingResult RunPendingOperations() {
   PendingResult result;
   RunWininit(result);
-  std::vector<std::string> texts = ReadPendingTexts();
+  std::vector<std::string> texts = ReadPendingTexts(), failed;
   for (size_t i = 0; i + 1 < texts.size(); i += 2) {
     std::string destination = texts[i + 1];
     bool replace = !destination.empty() && destination.front() == '!';
     if (replace) destination.erase(0, 1);
-    Apply(texts[i], destination, replace, result);
+    if (!Apply(texts[i], destination, replace, result))
+      failed.insert(failed.end(), {texts[i], texts[i + 1]});
   }
-  if (!texts.empty()) WritePendingTexts({});
+  if (!texts.empty()) WritePendingTexts(failed);
   return result;
 }
 

@@ -1,6 +1,8 @@
 // File operations waiting for a restart: queued without touching anything, applied only by the
 // restart, and never outside the Windows and temporary folders.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <vector>
@@ -71,7 +73,24 @@ TEST_F(BootTest, AMoveWithoutReplaceLeavesAnExistingDestination) {
   boot::PendingResult result = boot::RunPendingOperations();
   EXPECT_EQ(result.failed, 1);
   EXPECT_EQ(ScratchDir::ReadFile(System() + "/keep.so"), "kept");
-  plat::fs::DeleteFile(System() + "/vqi2.TMP");
+  EXPECT_TRUE(HasPendingValue());  // waits for a restart that can do it
+  plat::fs::DeleteFile(System() + "/keep.so");
+  EXPECT_EQ(boot::RunPendingOperations().applied, 1);
+  EXPECT_EQ(ScratchDir::ReadFile(System() + "/keep.so"), "new");
+}
+
+TEST_F(BootTest, AFileStillInUseIsReplacedAtALaterRestart) {
+  Write(System() + "/held.so", "old");
+  Write(System() + "/vqi5.TMP", "new");
+  Write(plat::fs::WindowsDirectory() + "/WININIT.INI",
+        "[Rename]\r\n" + System() + "/held.so=" + System() + "/vqi5.TMP\r\n");
+  int holder = open((System() + "/held.so").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(boot::RunPendingOperations().failed, 1);
+  EXPECT_EQ(ScratchDir::ReadFile(System() + "/held.so"), "old");
+  close(holder);
+  EXPECT_EQ(boot::RunPendingOperations().applied, 1);
+  EXPECT_EQ(ScratchDir::ReadFile(System() + "/held.so"), "new");
 }
 
 TEST_F(BootTest, PathsOutsideTheAllowedFoldersAreRefusedWhenQueued) {

@@ -28,13 +28,13 @@ TALVEK_API bool MoveFileEx(std::string_view source, std::string_view destination
 
 struct PendingResult {
   int applied = 0;
-  int failed = 0;   // could not be done (a missing source, a locked destination...)
+  int failed = 0;   // could not be done now (a file in use...): kept for the next restart
   int refused = 0;  // a path outside the allowed folders
 };
 
 // The file operations of a restart: the WININIT.INI lines in order (the file is then renamed to
 // WININIT.BAK, as the old system did), then the queued pairs (the value is then removed).
-// Refused and failed operations are written to stderr and dropped.
+// Refused operations are dropped; failed ones stay queued. Both are written to stderr.
 TALVEK_API PendingResult RunPendingOperations();
 
 // What a restart of the system amounts to here: the waiting operations run, and

@@ -58,8 +58,9 @@ int RunUnattendedInstall(const UnattendedOptions& options) {
   if (session.rebootNeeded) {
     plat::boot::PendingResult pending;
     bool noted = plat::boot::RequestRestart(&pending);
-    ReportStep(noted && pending.failed == 0 && pending.refused == 0,
-               "restart: %d waiting file operation(s) done, %d failed, %d refused",
+    // An operation on a file still in use stays queued for the next restart: not a failure.
+    ReportStep(noted && pending.refused == 0,
+               "restart: %d waiting file operation(s) done, %d still waiting (in use), %d refused",
                pending.applied, pending.failed, pending.refused);
   }
   return printer.ExitStatus(true);

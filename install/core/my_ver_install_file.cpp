@@ -45,23 +45,34 @@ uint64_t LastWrite(const std::string& path) {
 
 enum class Verdict { Copy, Result, CompareDates };
 
+// The size of a file's version information, tracing why there is none; `unreadable` tells a
+// file that cannot be read from one that has no version information.
+DWORD VersionSize(const std::string& path, const char* which, bool& unreadable) {
+  DWORD size = plat::ver::GetFileVersionInfoSize(path);
+  unreadable = false;
+  if (size == 0) {
+    DWORD error = plat::err::GetLastError();
+    InstallTrace("...MyVerInstallFile: failed to get version info size on %s. Error %u", which,
+                 error);
+    unreadable = IsReadFailure(error);
+  }
+  return size;
+}
+
 // Compares by version information where the source has it.
 Verdict CompareVersions(const std::string& source, const std::string& current, DWORD& result) {
-  DWORD sourceSize = plat::ver::GetFileVersionInfoSize(source);
+  bool unreadable = false;
+  DWORD sourceSize = VersionSize(source, "src", unreadable);
   if (sourceSize == 0) {
-    DWORD error = plat::err::GetLastError();
-    InstallTrace("...MyVerInstallFile: failed to get version info size on src. Error %u", error);
-    if (!IsReadFailure(error)) return Verdict::CompareDates;
+    if (!unreadable) return Verdict::CompareDates;
     result = VIF_CANNOTREADSRC;
     return Verdict::Result;
   }
   VS_FIXEDFILEINFO sourceVersion{};
   if (!ReadFixedVersion(source, sourceSize, sourceVersion)) return Verdict::CompareDates;
-  DWORD currentSize = plat::ver::GetFileVersionInfoSize(current);
+  DWORD currentSize = VersionSize(current, "dst", unreadable);
   if (currentSize == 0) {
-    DWORD error = plat::err::GetLastError();
-    InstallTrace("...MyVerInstallFile: failed to get version info size on dst. Error %u", error);
-    if (!IsReadFailure(error)) return Verdict::Copy;
+    if (!unreadable) return Verdict::Copy;
     result = VIF_CANNOTREADDST;
     return Verdict::Result;
   }

@@ -2,6 +2,7 @@
 
 #include "app_key.h"
 #include "path_guard.h"
+#include "shared_system_file.h"
 #include "talvek/plat/text.h"
 #include "talvek/plat/ui.h"
 #include "talvek/system.h"
@@ -115,16 +116,10 @@ CopyProgress InstallSession::CopyStep() {
 
 int InstallSession::StartNextFile() {
   const FileEntry& entry = copyList_->Files()[entryIndex_];
-  if (entry.flags & kEntrySharedSystemFile) {
-    // Shared system files would go to the system folder; nothing of ours needs one.
-    vqeiReleaseWriteToLog("files.ini: shared system file %s is not installed here",
-                          entry.sourceName.c_str());
-    ReportStep(false, "skipped shared system file %s", entry.sourceName.c_str());
-    return kCopyOk;
-  }
+  currentFile_ = entry.destName;
+  if (entry.flags & kEntrySharedSystemFile) return InstallSharedFile(entry);
   std::string destination = installPath + entry.destFolder + entry.destName;
   std::string source = entry.sourceFolder + entry.sourceName;
-  currentFile_ = entry.destName;
   if (!IsInsideFolder(installPath, destination)) {
     vqeiReleaseWriteToLog("install: %s refused, it leads outside the install folder",
                           destination.c_str());
@@ -134,6 +129,14 @@ int InstallSession::StartNextFile() {
   int code = copier_->Start(source, destination, log.get(), kCopyChunk);
   if (code != kCopyOk) copier_.reset();
   return code;
+}
+
+int InstallSession::InstallSharedFile(const FileEntry& entry) {
+  SharedFileOutcome outcome =
+      InstallSharedSystemFile(entry, {installPath, appKey_.get(), log.get()});
+  if (outcome.rebootNeeded) rebootNeeded = true;
+  if (outcome.installed) bytesDone_ += entry.size;
+  return outcome.errorType;
 }
 
 int InstallSession::FailCopy(int code) {

@@ -6,18 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "error_types.h"
 #include "file_copier.h"
 #include "install_list.h"
 #include "talvek/params.h"
 #include "uninstall_log.h"
 
-// Why the install stopped; selects the text of the error page.
-constexpr int kErrorNone = 0;
-constexpr int kErrorSourceRead = 1;
-constexpr int kErrorDiskSpace = 2;
-constexpr int kErrorDiskWrite = 3;
-constexpr int kErrorMemory = 4;
-constexpr int kErrorSharedFile = 5;
 
 constexpr int kModeMinimal = 0;
 constexpr int kModeFull = 1;
@@ -64,6 +58,8 @@ class InstallSession {
 
  private:
   int StartNextFile();
+  // A shared system file, done at once; the error type, or kErrorNone.
+  int InstallSharedFile(const FileEntry& entry);
   int FailCopy(int code);
 
   std::unique_ptr<vqeCParReg> appKey_;

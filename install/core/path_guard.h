@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "talvek/plat/fs.h"
+
 // A path below some folder given as text: not absolute, no drive, no ".." component.
 bool IsPlainRelativePath(std::string_view path);
-// Whether `path` is `folder` itself or lies below it, both as written (no ".." in `path`) and
-// on disk: every existing folder on the way is followed through symbolic links and must stay
-// inside the folder's real place. The last component itself is not followed, so a symbolic link
-// there is judged (and removed) as the link.
-bool IsInsideFolder(const std::string& folder, const std::string& path);
-bool IsStrictlyInsideFolder(const std::string& folder, const std::string& path);
+// Whether a path lies inside a folder: see plat::fs::IsInsideFolder.
+using plat::fs::IsInsideFolder;
+using plat::fs::IsStrictlyInsideFolder;

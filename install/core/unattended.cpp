@@ -4,6 +4,7 @@
 
 #include "install_session.h"
 #include "program_start.h"
+#include "talvek/plat/boot.h"
 #include "texts.h"
 #include "trace.h"
 #include "uninstaller.h"
@@ -53,6 +54,15 @@ int RunUnattendedInstall(const UnattendedOptions& options) {
     session.CreateFullShortcuts(kShortcutDesktop | kShortcutPrograms);
   else
     session.CreateMinimalShortcuts();
+  // As the wizard's last page does: files waiting for a restart are put in place now.
+  if (session.rebootNeeded) {
+    plat::boot::PendingResult pending;
+    bool noted = plat::boot::RequestRestart(&pending);
+    // An operation on a file still in use stays queued for the next restart: not a failure.
+    ReportStep(noted && pending.refused == 0,
+               "restart: %d waiting file operation(s) done, %d still waiting (in use), %d refused",
+               pending.applied, pending.failed, pending.refused);
+  }
   return printer.ExitStatus(true);
 }
 

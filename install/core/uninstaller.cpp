@@ -84,6 +84,8 @@ bool RemoveSystemFile(vqeCParReg& appKey, const UninstallRecord& record) {
   InstallTrace("......--> system file %s", record.path.c_str());
   if (!LowerSharedCount(appKey, record.path)) {
     InstallTrace("......--> file shared with other applications");
+    ReportStep(true, "kept shared file %s (not counted by this install alone)",
+               record.path.c_str());
     return true;
   }
   InstallTrace("......--> file ready to remove");

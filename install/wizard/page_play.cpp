@@ -4,6 +4,7 @@
 
 #include "install_wizard.h"
 #include "pages.h"
+#include "reboot_windows.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ CPagePlay::CPagePlay(CInstallWiz* wizard) : WizardPage(wizard, "Play", 136) {
 }
 
 void CPagePlay::OnSetActive() {
-  // The machine is never restarted here: files waiting for a restart are replaced when the
-  // player next starts the system, and the text tells them so.
   bool reboot = wizard_->Session().rebootNeeded;
   message_->setText(reboot ? QString::fromUtf8(
                                  "Musisz zamknąć Windows i uruchomić ponownie zanim zagrasz w "
@@ -39,5 +38,7 @@ void CPagePlay::OnSetActive() {
 
 void CPagePlay::OnFinish() {
   Trace("Finish");
+  // Shared files waiting for a restart are put in place now; the machine is never restarted.
+  if (wizard_->Session().rebootNeeded) RebootWindows(wizard_, kRestartDialog);
   wizard_->accept();
 }

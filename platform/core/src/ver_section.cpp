@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -23,12 +24,15 @@ class ElfFile {
     for (char& ch : native)
       if (ch == '\\') ch = '/';
     fd_ = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) openErrno_ = errno;
     struct stat info {};
     if (fd_ >= 0 && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) size_ = info.st_size;
   }
   ~ElfFile() {
     if (fd_ >= 0) close(fd_);
   }
+  // The errno of a failed open, 0 when the file opened.
+  int OpenErrno() const { return openErrno_; }
   ElfFile(const ElfFile&) = delete;
   ElfFile& operator=(const ElfFile&) = delete;
 
@@ -61,6 +65,7 @@ class ElfFile {
   bool Wide() const { return wide_; }
 
  private:
+  int openErrno_ = 0;
   int fd_ = -1;
   uint64_t size_ = 0;
   bool wide_ = false;
@@ -116,8 +121,15 @@ bool NameIs(const ElfFile& elf, const Section& names, uint64_t nameOffset) {
 }
 
 // The version section's place in the file; false when there is none.
+// False with the last error set: the open's error for a file that cannot be read, else "no
+// version information".
 bool FindVersionSection(std::string_view path, Section& found, std::vector<char>* contents) {
   ElfFile elf(path);
+  if (elf.OpenErrno() != 0) {
+    plat::err::SetFromErrno(elf.OpenErrno());
+    return false;
+  }
+  plat::err::SetLastError(kErrorNoVersionInfo);
   SectionTable table;
   if (!elf.ReadIdentity() || !ReadSectionTable(elf, table)) return false;
   bool ok = true;
@@ -188,20 +200,18 @@ thread_local unsigned short t_translation[2] = {0x0409, 0x04B0};
 
 DWORD GetFileVersionInfoSize(std::string_view path) {
   Section section;
-  if (!FindVersionSection(path, section, nullptr)) {
-    plat::err::SetLastError(kErrorNoVersionInfo);
-    return 0;
-  }
+  if (!FindVersionSection(path, section, nullptr)) return 0;
   return static_cast<DWORD>(section.size);
 }
 
 bool GetFileVersionInfo(std::string_view path, DWORD size, void* data) {
   Section section;
   std::vector<char> contents;
-  if (data == nullptr || !FindVersionSection(path, section, &contents)) {
+  if (data == nullptr) {
     plat::err::SetLastError(kErrorNoVersionInfo);
     return false;
   }
+  if (!FindVersionSection(path, section, &contents)) return false;
   std::memcpy(data, contents.data(), size < contents.size() ? size : contents.size());
   return true;
 }

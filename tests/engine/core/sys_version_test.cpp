@@ -70,10 +70,13 @@ TEST(VersionInfo, FilesWithoutItHaveNone) {
     std::ofstream(truncated, std::ios::binary).write(head.data(), head.size());
   }
   const std::string probe = TALVEK_BINARY_DIR "/tests/link_probe";
-  for (const std::string& path : {text, truncated, std::string("missing.bin"), probe}) {
+  for (const std::string& path : {text, truncated, probe}) {
     EXPECT_EQ(plat::ver::GetFileVersionInfoSize(path), 0u) << path;
     EXPECT_EQ(plat::err::GetLastError(), plat::ver::kErrorNoVersionInfo) << path;
   }
+  // A file that is not there says so, as against one without version information.
+  EXPECT_EQ(plat::ver::GetFileVersionInfoSize("missing.bin"), 0u);
+  EXPECT_EQ(plat::err::GetLastError(), ERROR_FILE_NOT_FOUND);
   char junk[100] = {};
   const void* value = nullptr;
   UINT length = 0;

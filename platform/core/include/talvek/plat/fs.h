@@ -51,6 +51,15 @@ TALVEK_API std::string FullPath(std::string_view path);
 // Empty string and the error when the path does not exist.
 TALVEK_API std::string ShortPath(std::string_view path);
 
+// Whether a path names a ".." component.
+TALVEK_API bool HasParentComponent(std::string_view path);
+// Whether `path` is `folder` itself or lies below it, both as written (no ".." in `path`) and
+// on disk: every existing folder on the way is followed through symbolic links and must stay
+// inside the folder's real place. The last component itself is not followed, so a symbolic link
+// there is judged (and removed) as the link.
+TALVEK_API bool IsInsideFolder(const std::string& folder, const std::string& path);
+TALVEK_API bool IsStrictlyInsideFolder(const std::string& folder, const std::string& path);
+
 // ---- Times -------------------------------------------------------------------------------
 
 // FILETIME counts 100 ns intervals since 1601-01-01 UTC.

@@ -41,7 +41,8 @@ constexpr size_t kStringsOffset = kFixedOffset + sizeof(VS_FIXEDFILEINFO);
 // The language and code page of the string table, as in "\StringFileInfo\040904B0\...".
 constexpr char kStringTable[] = "040904B0";
 
-// Bytes of the file's version block (its ".talvek.ver" section); 0 when it has none.
+// Bytes of the file's version block (its ".talvek.ver" section); 0 when it has none (last error
+// kErrorNoVersionInfo) or cannot be opened (the open's error: 2 missing, 5 not readable...).
 TALVEK_API DWORD GetFileVersionInfoSize(std::string_view path);
 // Copies the version block (at most `size` bytes) into `data`.
 TALVEK_API bool GetFileVersionInfo(std::string_view path, DWORD size, void* data);
@@ -50,6 +51,18 @@ TALVEK_API bool GetFileVersionInfo(std::string_view path, DWORD size, void* data
 // and code page as two WORDs. Separators may be "\" or "/"; names compare without regard to case.
 TALVEK_API bool VerQueryValue(const void* block, DWORD blockSize, std::string_view subBlock,
                               const void** value, UINT* length);
+
+// Where a file belongs and where it is now. The recommended folder (`destDir`) is the system
+// folder for a shared file (VFFF_ISSHAREDFILE), else `appDir`; the current folder (`curDir`) is
+// the first of the system folder and `appDir` that holds `fileName`, else empty. `windowsDir` is
+// accepted as the old call took it; the system folder is always the sandbox's. The lengths hold
+// the buffers' sizes and come back as the texts' lengths with their terminators. Result bits:
+// VFF_CURNEDEST when a current folder was found and differs from the recommended one,
+// VFF_FILEINUSE when another open holds a lock on the current file, VFF_BUFFTOOSMALL when a
+// buffer was too short (that buffer then gets an empty text).
+TALVEK_API DWORD VerFindFile(DWORD flags, std::string_view fileName, std::string_view windowsDir,
+                             std::string_view appDir, char* curDir, UINT* curDirLength,
+                             char* destDir, UINT* destDirLength);
 
 // A string value of the running program's own version information; empty when there is none.
 TALVEK_API std::string OwnVersionString(std::string_view name);

@@ -2,12 +2,11 @@
 
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 
-#include "message_box_backend.h"
+#include "talvek/qt/backend.h"
 #include "talvek/core.h"
 #include "talvek/params.h"
-#include "talvek/plat/env.h"
+#include "talvek/plat/boot.h"
 #include "talvek/plat/errors.h"
 #include "talvek/plat/fs.h"
 #include "talvek/plat/proc.h"
@@ -45,7 +44,7 @@ std::string ProgramFolder() {
 
 }  // namespace
 
-AutorunApp::AutorunApp() { QtMessageBoxBackend::Install(); }
+AutorunApp::AutorunApp() { talvek::qt::InstallBackend(); }
 
 AutorunApp::~AutorunApp() {
   if (engineStarted_) vqeNoWindowQuitEngine();
@@ -198,11 +197,7 @@ bool AutorunApp::InstallDirectX() {
 
 void AutorunApp::RebootWindows(unsigned dialogId) {
   WaitBox box(dialogId, window_.get());
-  std::string marker = plat::env::RootPath(plat::env::Root::State) + "/restart-requested";
-  if (plat::env::WriteAllowed(marker)) {
-    std::ofstream out(marker, std::ios::trunc);
-    out << plat::sys::Now() << ' ' << plat::sys::ProgramName() << '\n';
-  }
+  plat::boot::RequestRestart();
 }
 
 void AutorunApp::RefreshInstallState() {

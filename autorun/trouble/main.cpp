@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "message_box_backend.h"
+#include "talvek/qt/backend.h"
 #include "talvek/core.h"
 #include "talvek/params.h"
 #include "talvek/plat/proc.h"
@@ -15,7 +15,7 @@ vqeCCodeParameter g_noVolumes("Volume", "Path", "", 0, vqeCCodeParameter::kOverr
 
 static int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
-  autorun::QtMessageBoxBackend::Install();
+  talvek::qt::InstallBackend();
   // The engine's start writes the system report into this program's log.
   bool engine = vqeNoWindowInitEngine() != 0;
   int result = 0;

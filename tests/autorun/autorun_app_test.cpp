@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "menu_fixture.h"
-#include "message_box_backend.h"
 #include "sandbox.h"
 #include "talvek/params.h"
 #include "talvek/plat/env.h"

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QScreen>
 #include <QPushButton>
 #include <QWidget>
 
@@ -58,6 +60,41 @@ class MessageBoxBackend : public plat::ui::Backend {
       if (box.clickedButton() == buttons[i]) answer = choices[i].answer;
     return true;
   }
+
+  bool TakePendingQuit(int& exitCode) override {
+    if (!quitPending_) return false;
+    quitPending_ = false;
+    exitCode = quitCode_;
+    return true;
+  }
+
+  // Like a posted quit message: the event loop ends once the current handler returns.
+  void PostQuit(int exitCode) override {
+    quitPending_ = true;
+    quitCode_ = exitCode;
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+          int code = 0;
+          if (TakePendingQuit(code)) QCoreApplication::exit(code);
+        },
+        Qt::QueuedConnection);
+  }
+
+  void DisplayMode(unsigned& width, unsigned& height, unsigned& bitsPerPixel) override {
+    QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr) {
+      width = height = bitsPerPixel = 0;
+      return;
+    }
+    width = static_cast<unsigned>(screen->geometry().width());
+    height = static_cast<unsigned>(screen->geometry().height());
+    bitsPerPixel = static_cast<unsigned>(screen->depth());
+  }
+
+ private:
+  bool quitPending_ = false;
+  int quitCode_ = 0;
 };
 
 // Only the folder chooser is needed from Qt; the rest keeps the headless default's answers.

@@ -1,5 +1,6 @@
 #pragma once
-// The Qt backend of the platform's UI hooks: message boxes as QMessageBox and the folder chooser
+// The Qt backend of the platform's UI hooks: message boxes as QMessageBox, the quit request as a
+// queued exit of the event loop, the display mode of the primary screen, and the folder chooser
 // as the Qt folder dialog. Install it once a QApplication exists.
 #include <QImage>
 #include <QString>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mount_table.h"
+#include "serial_handles.h"
 #include "talvek/plat/fs.h"
 #include "talvek/plat/text.h"
 #include "talvek/strings.h"
@@ -29,52 +30,9 @@ struct Search {
   DWORD matches = 0;
 };
 
-// Open searches by handle: the low 16 bits hold the slot plus one, the high 16 bits the slot's
-// serial, which changes with every search the slot holds. A closed (stale) handle or one that
-// was never given out finds no search, instead of memory that is gone.
-class SearchTable {
- public:
-  HANDLE Add(std::unique_ptr<Search> search) {
-    size_t index = 0;
-    while (index < slots_.size() && slots_[index].search) ++index;
-    if (index == kMaxSlots) return nullptr;
-    if (index == slots_.size()) slots_.emplace_back();
-    Slot& slot = slots_[index];
-    if (++slot.serial == 0) slot.serial = 1;
-    slot.search = std::move(search);
-    return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(slot.serial) << 16 | (index + 1));
-  }
-
-  Search* Find(HANDLE handle) const {
-    const Slot* slot = SlotOf(handle);
-    return slot ? slot->search.get() : nullptr;
-  }
-
-  std::unique_ptr<Search> Remove(HANDLE handle) {
-    Slot* slot = const_cast<Slot*>(SlotOf(handle));
-    return slot ? std::move(slot->search) : nullptr;
-  }
-
- private:
-  static constexpr size_t kMaxSlots = 0xFFFF;
-  struct Slot {
-    std::unique_ptr<Search> search;
-    uint16_t serial = 0;
-  };
-
-  const Slot* SlotOf(HANDLE handle) const {
-    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-    size_t index = value & 0xFFFF;
-    if (value >> 32 != 0 || index == 0 || index > slots_.size()) return nullptr;
-    const Slot& slot = slots_[index - 1];
-    return slot.search && slot.serial == (value >> 16) ? &slot : nullptr;
-  }
-
-  std::vector<Slot> slots_;
-};
-
-SearchTable& Searches() {
-  static SearchTable table;
+// Open searches by handle: a closed search's handle, or one never given out, finds nothing.
+talvek::vol::SerialHandles<Search>& Searches() {
+  static talvek::vol::SerialHandles<Search> table;
   return table;
 }
 

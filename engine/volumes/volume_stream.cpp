@@ -1,5 +1,7 @@
-// The exported block stream functions: a stream is a BlockStream on a duplicate of the handle.
+// The exported block stream functions: a stream is a serial-checked handle of a BlockStream on a
+// duplicate of the file handle, so a stream already disconnected, or a made-up one, is refused.
 #include "block_stream.h"
+#include "serial_handles.h"
 #include "talvek/exception.h"
 #include "talvek/volume.h"
 #include "volume_io.h"
@@ -8,9 +10,15 @@ using talvek::vol::BlockStream;
 
 namespace {
 
+talvek::vol::SerialHandles<BlockStream>& Streams() {
+  static talvek::vol::SerialHandles<BlockStream> table;
+  return table;
+}
+
 BlockStream* AsStream(void* stream) {
-  if (stream == nullptr) vqeThrowException(VQE_ERR_FILE, "no block stream");
-  return static_cast<BlockStream*>(stream);
+  BlockStream* found = Streams().Find(stream);
+  if (found == nullptr) vqeThrowException(VQE_ERR_FILE, "no block stream");
+  return found;
 }
 
 }  // namespace
@@ -18,11 +26,11 @@ BlockStream* AsStream(void* stream) {
 void* vqeCVolume::LowLevelConnectTo(HANDLE file, int forReading, int defaultType) {
   HANDLE copy = talvek::vol::io::Duplicate(file);
   if (copy == nullptr) return nullptr;
-  return new BlockStream(copy, forReading != 0, defaultType);
+  return Streams().Add(std::make_unique<BlockStream>(copy, forReading != 0, defaultType));
 }
 
 void* vqeCVolume::LowLevelDisconnect(void* stream) {
-  delete static_cast<BlockStream*>(stream);
+  Streams().Remove(stream);
   return nullptr;
 }
 

@@ -134,6 +134,25 @@ TEST_F(VolumeBlocks, StoredBlocksAreFramedAndPlainFilesReadWhole) {
   EXPECT_EQ(ReadBytes("typed.bin"), (Bytes{'V', 'F', 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'}));
 }
 
+TEST_F(VolumeBlocks, AStreamAlreadyDisconnectedOrMadeUpIsRefused) {
+  WriteText("plain.txt", "some text");
+  CFile plain("plain.txt", CFile::modeRead);
+  void* stale = vqeCVolume::LowLevelConnectTo(plain.m_hFile, 1, 2);
+  ASSERT_NE(stale, nullptr);
+  vqeCVolume::LowLevelDisconnect(stale);
+  void* fresh = vqeCVolume::LowLevelConnectTo(plain.m_hFile, 1, 2);
+  EXPECT_NE(fresh, stale) << "the slot's serial changed";
+  int local = 0;
+  for (void* refused : {stale, static_cast<void*>(&local), reinterpret_cast<void*>(0x10001)}) {
+    EXPECT_EQ(RaisedCode([&] { vqeCVolume::LowLevelOpen(refused, 0); }), VQE_ERR_FILE);
+    EXPECT_EQ(RaisedCode([&] { vqeCVolume::LowLevelRead(refused, &local, 1); }), VQE_ERR_FILE);
+    EXPECT_EQ(vqeCVolume::LowLevelDisconnect(refused), nullptr);
+  }
+  EXPECT_EQ(vqeCVolume::LowLevelOpen(fresh, 0), 9u) << "the live stream is untouched";
+  vqeCVolume::LowLevelClose(fresh);
+  vqeCVolume::LowLevelDisconnect(fresh);
+}
+
 // A volume whose directory is stored plainly, so a test can damage single fields of it.
 class DamagedVolume : public FreshFolderTest {
  protected:

@@ -13,6 +13,8 @@ void LoadMessages(MessageList& list) {
   Text file;
   if (!file.load("messages")) contracts::ReportProblem(file.last_error());
   int entries = file.size("messages");
+  if (entries < 1 && file.last_error().empty())
+    contracts::ReportProblem("\"messages\" holds no texts (an empty or damaged file?)");
   for (int i = 0; i < entries; ++i) {
     if (i >= kMaxMessages) {
       GameWarning("Too many msg opended");

@@ -60,6 +60,8 @@ void LoadSamples() {
   Text list;
   if (!list.load("samples")) contracts::ReportProblem(list.last_error());
   int entries = list.size("samples");
+  if (entries < 1 && list.last_error().empty())
+    contracts::ReportProblem("\"samples\" lists no sounds (an empty or damaged file?)");
   theWorld->lastSample = -1;
   for (int i = 0; i < entries; ++i) {
     if (i >= kSampleSlots) {

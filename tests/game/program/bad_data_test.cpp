@@ -102,6 +102,31 @@ TEST(BadData, EachKindOfBadLevelListGivesOneMessageNamingIt) {
   }
 }
 
+// The texts and the sound list are not needed to play: an empty one is named in a message box and
+// the game plays on.
+TEST(BadData, AnEmptyMessageOrSoundListIsNamedAndTheGamePlaysOn) {
+  ASSERT_TRUE(fs::is_regular_file(kStagedGame)) << "the game was not staged";
+  const std::string demo = TALVEK_FIXTURES_DIR "/demos/level01_exit.demo";
+  struct Case {
+    const char* file;
+    const char* problem;
+  } cases[] = {
+      {"messages", "\"messages\" holds no texts"},
+      {"samples", "\"samples\" lists no sounds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::path data = fs::absolute(std::string("empty-") + c.file);
+    fs::copy(kStagedData, data, fs::copy_options::recursive);
+    Write(data / c.file, "");
+    Outcome outcome = RunGame(kStagedGame, plat::fs::GetCurrentDirectory(),
+                              "--data '" + data.string() + "' --timedemo '" + demo + "'");
+    EXPECT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_NE(outcome.boxes.find(c.problem), std::string::npos) << outcome.boxes;
+  }
+}
+
 TEST(BadData, ADemoFileThatIsAFolderIsRefusedByName) {
   ASSERT_TRUE(fs::is_regular_file(kStagedGame)) << "the game was not staged";
   fs::create_directories("a.demo");

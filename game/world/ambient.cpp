@@ -20,8 +20,8 @@ Sample* LoadSample(const char* name) {
 
 }  // namespace
 
-float Ambient::NextDelay() const {
-  return (maxDelay - minDelay) + static_cast<float>(plat::text::Rand() % 90) + minDelay;
+float Ambient::NextDelay() {
+  return (maxDelay - minDelay) + static_cast<float>(random_.Next() % 90) + minDelay;
 }
 
 void Ambient::init(const char* set) {
@@ -44,7 +44,7 @@ void Ambient::init(const char* set) {
   if (loop != nullptr) loop->play(0, loopVolume, -1, 1);
   active = 1;
   // The first random sample is not due before the longest delay.
-  countdown = static_cast<float>(plat::text::Rand() % 90) + (maxDelay - minDelay) + minDelay;
+  countdown = static_cast<float>(random_.Next() % 90) + (maxDelay - minDelay) + minDelay;
 }
 
 void Ambient::quit() {
@@ -72,10 +72,10 @@ void Ambient::Step() {
 
 void Ambient::PlayRandom() {
   if (count == 0) return;
-  current = plat::text::Rand() % count;
+  current = random_.Next() % count;
   if (distance != 0) {
-    plat::text::Rand();  // drawn and not used
-    plat::text::Rand();
+    random_.Next();  // drawn and not used
+    random_.Next();
   }
   if (sounds[current] != nullptr) sounds[current]->play(0, soundVolume, -1, 0);
 }

@@ -1,7 +1,13 @@
 #pragma once
 // An ambient-sound set: one looping background sample and a few short samples played one at a
 // time at random intervals. The message window's step drives it.
+//
+// The set draws its random numbers from a generator of its own: when a sample has finished is a
+// matter of the sound device's clock, and draws from the game's generator at such moments would
+// make the game's course (and every recorded demo) depend on the speed of the machine.
 #include <cstdint>
+
+#include "talvek/plat/text.h"
 
 class Sample;
 
@@ -35,5 +41,7 @@ class Ambient {
   float maxDelay = 0.0f;
 
  private:
-  float NextDelay() const;
+  float NextDelay();
+
+  plat::text::ClassicRandom random_;
 };

@@ -30,6 +30,7 @@ constexpr int kShellWatch = 150;    // how far off a shell is looked out for
 constexpr int kShellMiss = 20;      // how far above or below the ship a shell passes safely
 constexpr double kDegree = 3.14159265358979 / 180;
 constexpr int kPickupPatience = 150;
+constexpr int kSettlePatience = 100;  // a dropped pick-up may drift on for much longer
 
 bool In(const MapCell& cell) { return theWorld->row == cell.row && theWorld->column == cell.column; }
 
@@ -89,7 +90,7 @@ std::string BossPilot::Leg() {
     return ship->obj->x >= kDoorX && theWorld->column == boss_.column - 1 ? "creep" : "door";
   }
   if (!In(pickups_)) return "pickups";
-  if (PickupsDrifting()) return "settle";
+  if (PickupsDrifting() && ++settleTicks_ <= kSettlePatience) return "settle";
   const Obj* pickup = NextPickup();
   if (pickup == nullptr) {
     collected_ = true;
@@ -119,6 +120,9 @@ std::vector<std::string> BossPilot::NextInput() {
       const Obj& pickup = theWorld->current->objs[target_];
       bot_ = std::make_unique<FlightBot>(std::vector<RoutePoint>{{pickups_.row, pickups_.column, pickup.x, pickup.y}});
     }
+    // The new leg presses its keys from the next tick on: a key let go and pressed again in one
+    // tick would not reach the ship.
+    return words;
   }
   std::vector<std::string> next;
   if (bot_ != nullptr) next = Follow(bot_->NextInput());

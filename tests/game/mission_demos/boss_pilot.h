@@ -43,5 +43,6 @@ class BossPilot {
   bool collected_ = false;
   int target_ = -1;       // the Obj index of the pick-up flown to
   int targetTicks_ = 0;   // how long it has been flown to
+  int settleTicks_ = 0;   // how long it has waited for the pick-ups to settle
   std::set<int> givenUp_;  // pick-ups the ship would not take (full) or could not reach
 };

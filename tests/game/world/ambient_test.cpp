@@ -53,13 +53,25 @@ TEST_F(AmbientSet, InitReadsTheSetAndStartsTheLoop) {
 
 TEST_F(AmbientSet, TheFirstRandomSampleComesAfterTheLongestDelayPlusUpTo89Ticks) {
   WriteFile("set", kFullSet);
-  for (uint32_t seed : {1u, 7u, 12345u, 99u}) {
-    plat::text::Srand(seed);
+  for (int round = 0; round < 4; ++round) {
     ambient.init("set");
     int steps = StepsToFirstSample(300);
-    EXPECT_GE(steps, 100) << "seed " << seed;
-    EXPECT_LE(steps, 189) << "seed " << seed;
+    EXPECT_GE(steps, 100) << "round " << round;
+    EXPECT_LE(steps, 189) << "round " << round;
   }
+}
+
+// When a sample ends is the sound device's business: the set's draws must not move the game's
+// random numbers, or a recorded demo would play back differently on a slower machine.
+TEST_F(AmbientSet, ItsRandomSamplesLeaveTheGamesRandomNumbersAlone) {
+  WriteFile("set", "snd_min_delay:\n0\nsnd_max_delay:\n1\nsnd_distance:\n1\nsnd_list:\ndrip\nhum\n");
+  plat::text::Srand(77);
+  int expected = plat::text::Rand();
+  plat::text::Srand(77);
+  ambient.init("set");
+  ASSERT_GT(StepsToFirstSample(200), 0);
+  for (int i = 0; i < 300; ++i) ambient.Step();
+  EXPECT_EQ(plat::text::Rand(), expected);
 }
 
 TEST_F(AmbientSet, WhileARandomSamplePlaysTheCountdownStandsStill) {

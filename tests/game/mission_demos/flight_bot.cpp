@@ -68,7 +68,6 @@ void FlightBot::Advance() {
     if (!(reached || (inFollowing && !here))) return;
     if (point.hunt && here && HuntGoesOn(point)) return;
     if (point.collect && here && CollectGoesOn()) return;
-    if (point.wait > 0 && here && ++huntTicks_ < point.wait) return;
     huntTicks_ = 0;
     // Counted from here, so an item taken on the way to a collect point counts.
     collectedBefore_ = theWorld->mission.collected;

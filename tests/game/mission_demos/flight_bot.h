@@ -19,9 +19,6 @@ struct RoutePoint {
   // Stay at x, y (shooting when `fire`) until one more mission item is collected or destroyed (or
   // the time is up): a pilot or monk taken from its floor, a generator shot to pieces.
   bool collect = false;
-  // Stay this many ticks at x, y once there (shooting when `fire`): cutting a way open, waiting
-  // for a current to go off.
-  int wait = 0;
 };
 
 class FlightBot {

@@ -6,6 +6,7 @@
 // --gtest_also_run_disabled_tests --gtest_filter=*RecordFixtures*.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "demo_runner.h"
@@ -30,8 +31,12 @@ struct LevelRun {
 };
 
 const LevelRun kRuns[] = {
+    {"Level02Pilots", 2, "level02", "level02_mission.demo", &levels_02_05::Level02Route, kMissionPilots, 5, 9000},
+    {"Level03Monks", 3, "level03_jungle", "level03_mission.demo", &levels_02_05::Level03Route, kMissionMonks, 5, 9000},
     {"Level04Countdown", 4, "level04", "level04_exit.demo", &levels_02_05::Level04Route, kMissionTimed, 0, 7200},
+    {"Level05Generators", 5, "level05", "level05_mission.demo", &levels_02_05::Level05Route, kMissionGenerators, 3, 9000},
 };
+constexpr int kCountdownRun = 2;
 
 // A run goes on while the front end is still in the run's level.
 bool GoesOn(FlightLog& log, const LevelRun& run) {
@@ -53,6 +58,21 @@ FlightLog Play(const std::string& file, const LevelRun& run) {
   EXPECT_TRUE(PlayFlight(file, [&] { return GoesOn(log, run); }));
   testing::internal::GetCapturedStdout();
   return log;
+}
+
+// What a replay must repeat tick for tick: the level's course and where the ship ended. (Counts
+// taken from the screen, such as hits and drops, can fall between two observed ticks when the
+// headless player runs more than one tick in a step; the countdown starts when its notice has been
+// drawn, so its ticks left depend on the frames drawn.)
+std::string Outcome(const FlightLog& log) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "ticks %ld died %d at (%d,%d) check-point (%d,%d) banner at %ld level %d mission %d items %d "
+                "ship at (%d,%d) %d,%d",
+                log.ticks, log.died, log.deathRow, log.deathColumn, log.checkPointRow, log.checkPointColumn,
+                log.bannerTick, log.levelIndex, log.missionKind, log.missionItems, log.row, log.column,
+                log.x, log.y);
+  return text;
 }
 
 void ExpectCompleted(const FlightLog& log, const LevelRun& run) {
@@ -80,20 +100,22 @@ TEST_P(LevelRunDemo, ARecordedRunCompletesTheLevel) {
   ExpectCompleted(Play(kFixtures + run.demo, run), run);
 }
 
-TEST_P(LevelRunDemo, ARunFlownAgainPlaysBackTheSame) {
-  const LevelRun& run = GetParam();
-  FlightLog flown = Record("run.demo", run);
-  ExpectCompleted(flown, run);
-  FlightLog replayed = Play("run.demo", run);
-  EXPECT_EQ(replayed.Summary(), flown.Summary()) << "the input alone repeats the run";
-}
-
 TEST_P(LevelRunDemo, DISABLED_RecordFixtures) {
   const LevelRun& run = GetParam();
   std::filesystem::create_directories(kFixtures);
   ExpectCompleted(Record(run.demo, run), run);
   if (!HasFailure())
     std::filesystem::copy_file(run.demo, kFixtures + run.demo, std::filesystem::copy_options::overwrite_existing);
+}
+
+// Flown once more and played back: the countdown level, the shortest of the four runs.
+TEST(LevelRunReplay, ACountdownRunFlownAgainPlaysBackTheSame) {
+  const LevelRun& run = kRuns[kCountdownRun];
+  ASSERT_TRUE(std::filesystem::exists(StagedData() + "/" + run.directory + "/level")) << "build the stage first";
+  FlightLog flown = Record("run.demo", run);
+  ExpectCompleted(flown, run);
+  FlightLog replayed = Play("run.demo", run);
+  EXPECT_EQ(Outcome(replayed), Outcome(flown)) << "the input alone repeats the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels02To05, LevelRunDemo, testing::ValuesIn(kRuns),

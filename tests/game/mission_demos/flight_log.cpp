@@ -114,7 +114,8 @@ std::string FlightLog::Summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
                 "ticks %ld fired %d pickup %d kills %d drop %d hits %d notices %d check-point (%d,%d) died %d at "
-                "(%d,%d) fuel %.1f restarted %d at (%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d; mission %d items %d time left %ld",
+                "(%d,%d) fuel %.1f restarted %d at (%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d; "
+                "mission %d items %d time left %ld",
                 ticks, fired, tookPickup, kills, sawDrop, hitsTaken, checkPointNotices, checkPointRow,
                 checkPointColumn, died, deathRow, deathColumn, deathFuel, restarted, restartRow, restartColumn, restartX, restartY, bannerShown, bannerTick,
                 levelIndex, row, column, x, y, missionKind, missionItems, timeLeft);

@@ -1,13 +1,14 @@
 // Recorded runs of levels 2 to 5 replayed headless, each from the start to the level's end: the
 // five pilots taken home through the gate, the five monks brought to the monk gate, the exit
 // reached before the countdown runs out, the three generators shot and the gate passed. Each run
-// ends with the banner and the front end going on to the next level. The recordings are fixtures
-// (tests/fixtures/demos); the bot that flew them records them afresh with
-// --gtest_also_run_disabled_tests --gtest_filter=*RecordFixtures*.
+// ends with the banner and the front end going on to the next level; the countdown run is also
+// flown again and played back. The recordings are fixtures (tests/fixtures/demos); the bot that
+// flew them records them afresh with --gtest_also_run_disabled_tests --gtest_filter=*RecordFixtures*.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 
 #include "demo_runner.h"
 #include "flight_bot.h"
@@ -37,6 +38,8 @@ const LevelRun kRuns[] = {
     {"Level05Generators", 5, "level05", "level05_mission.demo", &levels_02_05::Level05Route, kMissionGenerators, 3, 9000},
 };
 constexpr int kCountdownRun = 2;
+
+void PrintTo(const LevelRun& run, std::ostream* out) { *out << run.name; }
 
 // A run goes on while the front end is still in the run's level.
 bool GoesOn(FlightLog& log, const LevelRun& run) {

@@ -67,7 +67,10 @@ void FlightBot::Advance() {
     // Leaving through an edge counts once the ship is in the next point's location.
     if (!(reached || (inFollowing && !here))) return;
     if (point.hunt && here && HuntGoesOn(point)) return;
+    if (point.collect && here && CollectGoesOn()) return;
     huntTicks_ = 0;
+    // Counted from here, so an item taken on the way to a collect point counts.
+    collectedBefore_ = theWorld->mission.collected;
     ++next_;
   }
 }
@@ -75,6 +78,11 @@ void FlightBot::Advance() {
 bool FlightBot::HuntGoesOn(const RoutePoint& point) {
   const PlayerShip* ship = CurrentShip();
   return ++huntTicks_ < kLongestHunt && NearestEnemy(*ship->obj) != nullptr;
+}
+
+bool FlightBot::CollectGoesOn() {
+  if (collectedBefore_ < 0) collectedBefore_ = theWorld->mission.collected;
+  return ++huntTicks_ < kLongestHunt && theWorld->mission.collected == collectedBefore_;
 }
 
 std::set<int> FlightBot::WantedKeys() {

@@ -16,6 +16,9 @@ struct RoutePoint {
   // Stay at x, at the height of the enemies flying in the location, shooting when level with one,
   // until none is left (or the time is up).
   bool hunt = false;
+  // Stay at x, y (shooting when `fire`) until one more mission item is collected or destroyed (or
+  // the time is up): a pilot or monk taken from its floor, a generator shot to pieces.
+  bool collect = false;
 };
 
 class FlightBot {
@@ -33,9 +36,11 @@ class FlightBot {
   void Advance();
   void ResumeAfterRestart();
   bool HuntGoesOn(const RoutePoint& point);
+  bool CollectGoesOn();
 
   std::vector<RoutePoint> route_;
   size_t next_ = 0;
   long huntTicks_ = 0;
+  int collectedBefore_ = -1;  // the mission's collected count when the bot set off for this point
   std::set<int> held_;
 };

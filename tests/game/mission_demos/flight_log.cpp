@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "player/check_point.h"
+#include "player/mission_kinds.h"
 #include "player/pickups.h"
 #include "player/player_ship.h"
 #include "shell/front_end_values.h"
@@ -51,10 +52,21 @@ void FlightLog::ObserveFights(int hull, bool flying) {
   lastHull_ = hull;
 }
 
+void FlightLog::ObserveMission() {
+  // Only the level the run began in: the next one brings its own mission.
+  if (firstLevel_ < 0) firstLevel_ = levelIndex;
+  if (levelIndex != firstLevel_) return;
+  const MissionProgress& progress = theWorld->mission;
+  missionKind = progress.lastKind;
+  missionItems = progress.collected;
+  if (progress.lastKind == kMissionTimed) timeLeft = progress.values[0];
+}
+
 void FlightLog::Observe() {
   ++ticks;
   levelIndex = frontEndValues.levelIndex;
   if (theWorld->current == nullptr) return;
+  ObserveMission();
   PlayerShip* ship = CurrentShip();
   if (ship == nullptr || ship->obj == nullptr) return;
   row = theWorld->row;
@@ -102,9 +114,10 @@ std::string FlightLog::Summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
                 "ticks %ld fired %d pickup %d kills %d drop %d hits %d notices %d check-point (%d,%d) died %d at "
-                "(%d,%d) fuel %.1f restarted %d at (%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d",
+                "(%d,%d) fuel %.1f restarted %d at (%d,%d) %d,%d banner %d at %ld level %d; ship at (%d,%d) %d,%d; "
+                "mission %d items %d time left %ld",
                 ticks, fired, tookPickup, kills, sawDrop, hitsTaken, checkPointNotices, checkPointRow,
                 checkPointColumn, died, deathRow, deathColumn, deathFuel, restarted, restartRow, restartColumn, restartX, restartY, bannerShown, bannerTick,
-                levelIndex, row, column, x, y);
+                levelIndex, row, column, x, y, missionKind, missionItems, timeLeft);
   return text;
 }

@@ -27,6 +27,11 @@ struct FlightLog {
   bool bannerShown = false;
   long bannerTick = -1;
   int levelIndex = 0;
+  // The level's mission: its kind (the last collected kind, 20..24), the items collected so far
+  // and, on the timed level, the ticks left on the countdown (-1 before it starts).
+  int missionKind = 0;
+  int missionItems = 0;
+  long timeLeft = -1;
   // The ship's place when the run ended.
   int row = -1;
   int column = -1;
@@ -39,9 +44,11 @@ struct FlightLog {
 
  private:
   void ObserveFights(int hull, bool flying);
+  void ObserveMission();
 
   int lastAmmo_[2] = {-1, -1};
   int lastPanelState_ = 0;
   int lastBigExplosions_ = 0;
   int lastHull_ = -1;
+  int firstLevel_ = -1;
 };

@@ -52,13 +52,14 @@ inline std::vector<RoutePoint> Level06Route() {
 }
 
 // The shafts (data/level07): pilots at (1, 1), (0, 7), (3, 2), (2, 9) and (4, 10), the gate at
-// (4, 12); check-points at (0, 2), (2, 5) and (3, 8). Flies in (0, 1), (0, 4), (2, 6), (2, 8),
-// (3, 3); spear ships in (0, 5), (1, 6), (2, 3); moving rocks in (0, 3); ceiling guns in (2, 4);
-// drills in (2, 7) and (4, 8); a rolling ball in (4, 9).
+// (4, 12); check-points at (0, 2), (2, 5), (3, 4) and (3, 8). Moving rocks in (0, 3); flies in
+// (0, 4), (2, 8), (3, 3); spear ships in (0, 5), (1, 6), (2, 3); ceiling guns in (2, 4); drills
+// in (2, 7) and (4, 8); a rolling ball in (4, 9). The pilot of (3, 2) is on a loop back up to
+// (2, 5) past the check-point of (3, 4).
 inline std::vector<RoutePoint> Level07Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},
-      {0, 1, 160, 100, true}, {0, 1, 160, kDown},
+      {0, 1, 160, 100},  {0, 1, 160, kDown},
       {1, 1, 160, kFloorItemY}, {1, 1, 160, 100}, {1, 1, 160, kUp},
       {0, 1, 160, 100},  {0, 1, kRight, 100},
       {0, 2, 160, 100},  {0, 2, kRight, 100},
@@ -69,15 +70,17 @@ inline std::vector<RoutePoint> Level07Route() {
       {0, 7, 160, kFloorItemY}, {0, 7, 160, 100}, {0, 7, kLeft, 100},
       {0, 6, 160, 100},  {0, 6, 160, kDown},
       {1, 6, 160, 100, true}, {1, 6, 160, kDown},
-      {2, 6, 160, 100, true}, {2, 6, kLeft, 100},
+      {2, 6, 160, 100},  {2, 6, kLeft, 100},
       {2, 5, 160, 100},  {2, 5, kLeft, 100},
       {2, 4, kLeft, 100},
       {2, 3, 160, 100, true}, {2, 3, 160, kDown},
       {3, 3, 160, 100, true}, {3, 3, kLeft, 100},
       {3, 2, 160, kFloorItemY}, {3, 2, 160, 100}, {3, 2, kRight, 100},
-      {3, 3, 160, 100},  {3, 3, 160, kUp},
-      {2, 3, 160, 100},  {2, 3, kRight, 100},
-      {2, 4, kRight, 100}, {2, 5, kRight, 100}, {2, 6, kRight, 100, true},
+      {3, 3, kRight, 100},
+      {3, 4, 160, 100},  {3, 4, kRight, 100},
+      {3, 5, 160, 100},  {3, 5, 160, kUp},
+      {2, 5, 160, 100},  {2, 5, kRight, 100},
+      {2, 6, kRight, 100},
       {2, 7, kRight, 100},
       {2, 8, 40, 100, true}, {2, 8, kRight, 100, true},
       {2, 9, 160, kFloorItemY}, {2, 9, 160, 100}, {2, 9, kLeft, 100},
@@ -92,7 +95,7 @@ inline std::vector<RoutePoint> Level07Route() {
 }
 
 // The overgrown caves (data/level08): monks at (2, 1), (4, 3), (0, 8), (3, 7) and (2, 11), the
-// monk gate at (4, 12); check-points at (2, 4), (2, 6) and (2, 9). Helicopters, stinkers,
+// monk gate at (4, 12); check-points at (1, 3), (2, 4), (2, 6) and (2, 9). Helicopters, stinkers,
 // spitting plants, spikes, heads and mushrooms on the way; acid drips everywhere.
 inline std::vector<RoutePoint> Level08Route() {
   return {

@@ -27,6 +27,9 @@ class FlightBot {
   // The whole route is flown; the bot keeps holding the last point.
   bool Done() const { return next_ + 1 >= route_.size(); }
   size_t PointIndex() const { return next_; }
+  // Put back at a check-point, fly on from the latest point of that location already reached
+  // (for routes that pass a check-point's location more than once) instead of its first point.
+  void ResumeFromLatestPoint() { resumeFromLatest_ = true; }
 
  private:
   std::set<int> WantedKeys();
@@ -38,4 +41,5 @@ class FlightBot {
   size_t next_ = 0;
   long huntTicks_ = 0;
   std::set<int> held_;
+  bool resumeFromLatest_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "demo_runner.h"
@@ -13,7 +14,6 @@
 #include "levels_06_09_routes.h"
 #include "player/mission_kinds.h"
 #include "world/game_world.h"
-#include "player/player_ship.h"
 
 namespace {
 
@@ -25,15 +25,19 @@ struct LevelFlight {
   std::vector<RoutePoint> (*route)();
   long maxTicks;
   int missionKind;
+  const char* itemCells;  // where the items were collected, in order
   int items;
 };
 
 const LevelFlight kFlights[] = {
-    {"Level06", 6, &levels_06_09::Level06Route, 9000, kMissionKeys, 3},
-    {"Level07", 7, &levels_06_09::Level07Route, 12000, kMissionPilots, 5},
-    {"Level08", 8, &levels_06_09::Level08Route, 12000, kMissionMonks, 5},
-    {"Level09", 9, &levels_06_09::Level09Route, 12000, kMissionKeys, 3},
+    {"Level06", 6, &levels_06_09::Level06Route, 6000, kMissionKeys, "(0,6)(2,1)(3,10)", 3},
+    {"Level07", 7, &levels_06_09::Level07Route, 6000, kMissionPilots, "(1,1)(0,7)(3,2)(2,9)(4,10)", 5},
+    {"Level08", 8, &levels_06_09::Level08Route, 8000, kMissionMonks, "(2,1)(4,3)(0,8)(3,7)(2,11)", 5},
+    {"Level09", 9, &levels_06_09::Level09Route, 6000, kMissionKeys, "(1,1)(4,1)(1,7)", 3},
 };
+
+// Test names and failures show the level by its name.
+void PrintTo(const LevelFlight& flight, std::ostream* out) { *out << flight.name; }
 
 std::string DemoFile(const LevelFlight& flight) {
   char name[32];
@@ -74,12 +78,10 @@ bool GoesOn(MissionLog& log) {
 
 MissionLog Record(const LevelFlight& flight, const std::string& file) {
   FlightBot bot(flight.route());
+  bot.ResumeFromLatestPoint();
   MissionLog log;
   log.level = flight.level;
-  EXPECT_TRUE(RecordRun(file, flight.level, [&] { return bot.NextInput(); }, [&] {
-    bool on = GoesOn(log);
-    if (std::getenv("TRACE") && log.flight.ticks % 40 == 0 && CurrentShip()) std::printf("TRACE %ld p%zu (%d,%d) %d,%d fuel %.0f hull %d\n", log.flight.ticks, bot.PointIndex(), log.flight.row, log.flight.column, log.flight.x, log.flight.y, CurrentShip()->fuel, CurrentShip()->hull);
-    return on; },
+  EXPECT_TRUE(RecordRun(file, flight.level, [&] { return bot.NextInput(); }, [&] { return GoesOn(log); },
                         flight.maxTicks));
   if (!bot.Done()) ADD_FAILURE() << "the bot stopped at route point " << bot.PointIndex() << ": " << log.Summary();
   return log;
@@ -98,6 +100,7 @@ void ExpectMissionDone(const LevelFlight& flight, const MissionLog& log) {
   SCOPED_TRACE(log.Summary());
   EXPECT_EQ(log.kind, flight.missionKind) << "the level's mission";
   EXPECT_EQ(log.items, flight.items) << "every mission item collected";
+  EXPECT_EQ(log.itemCells, flight.itemCells) << "each in its own dead end";
   EXPECT_TRUE(log.flight.bannerShown) << "the gate took the ship and the mission complete banner came";
   EXPECT_EQ(log.flight.levelIndex, flight.level) << "outcome 3: the front end went on to the next level";
 }

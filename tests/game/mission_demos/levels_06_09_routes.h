@@ -19,8 +19,8 @@ constexpr int kFloorItemY = 168;
 constexpr int kGateX = 215;
 
 // The core (data/level06): keys at (0, 6), (2, 1) and (3, 10), the key gate at (4, 9),
-// check-points at (0, 4), (1, 5), (2, 6) and (4, 7). Spinning tops in (0, 1), (0, 3), (2, 3),
-// (4, 6); a bomber in (0, 5) and (4, 8); spear launchers in (2, 2); the big saw in (3, 8).
+// check-points at (0, 4), (1, 5), (2, 6) and (4, 7). Spinning tops in (0, 1), (0, 3), (3, 6);
+// stinkers in (0, 5), (2, 3), (4, 6), (4, 8); spear launchers in (2, 2); the big saw in (3, 8).
 inline std::vector<RoutePoint> Level06Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},
@@ -52,10 +52,10 @@ inline std::vector<RoutePoint> Level06Route() {
 }
 
 // The shafts (data/level07): pilots at (1, 1), (0, 7), (3, 2), (2, 9) and (4, 10), the gate at
-// (4, 12); check-points at (0, 2), (2, 5), (3, 4) and (3, 8). Moving rocks in (0, 3); flies in
-// (0, 4), (2, 8), (3, 3); spear ships in (0, 5), (1, 6), (2, 3); ceiling guns in (2, 4); drills
-// in (2, 7) and (4, 8); a rolling ball in (4, 9). The pilot of (3, 2) is on a loop back up to
-// (2, 5) past the check-point of (3, 4).
+// (4, 12); check-points at (0, 2), (2, 5), (3, 4) and (3, 8). Cannons in (0, 3) and (4, 9); spear
+// ships in (0, 4); moving rocks in (0, 5); flies in (1, 6), (2, 4), (3, 3); drills in (2, 7); a
+// rolling ball in (4, 8). The pilot of (3, 2) is on a loop back up to (2, 5) past the
+// check-point of (3, 4).
 inline std::vector<RoutePoint> Level07Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},
@@ -95,8 +95,9 @@ inline std::vector<RoutePoint> Level07Route() {
 }
 
 // The overgrown caves (data/level08): monks at (2, 1), (4, 3), (0, 8), (3, 7) and (2, 11), the
-// monk gate at (4, 12); check-points at (1, 3), (2, 4), (2, 6) and (2, 9). Helicopters, stinkers,
-// spitting plants, spikes, heads and mushrooms on the way; acid drips everywhere.
+// monk gate at (4, 12); check-points at (1, 3), (2, 4), (2, 6) and (2, 9). Helicopters in (0, 3)
+// and (2, 2); stinkers in (0, 1), (1, 7), (3, 5), (3, 9); spitting plants in (0, 5), (4, 5),
+// (4, 9); spikes in (2, 10), (4, 4); heads in (2, 8), (4, 10); mushrooms in (0, 6), (2, 3).
 inline std::vector<RoutePoint> Level08Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},
@@ -143,8 +144,9 @@ inline std::vector<RoutePoint> Level08Route() {
 }
 
 // The caves before the lair (data/level09): keys at (1, 1), (4, 1) and (1, 7), the key gate at
-// (4, 10); check-points at (0, 3), (2, 4) and (3, 7). Saw ships, spear ships, repair ships,
-// ceiling guns, waves of divers and the big saw on the way; acid drips everywhere.
+// (4, 10); check-points at (0, 3), (2, 4) and (3, 7). Saw ships in (0, 1), (0, 5), (3, 8); spear
+// ships in (0, 2), (2, 3); divers in (0, 4), (2, 5); repair ships in (1, 5), (4, 3), (4, 8); the
+// big saw in (3, 5); cannons in (3, 9).
 inline std::vector<RoutePoint> Level09Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},

@@ -32,7 +32,7 @@ struct LevelFlight {
 const LevelFlight kFlights[] = {
     {"Level06", 6, &levels_06_09::Level06Route, 6000, kMissionKeys, "(0,6)(2,1)(3,10)", 3},
     {"Level07", 7, &levels_06_09::Level07Route, 6000, kMissionPilots, "(1,1)(0,7)(3,2)(2,9)(4,10)", 5},
-    {"Level08", 8, &levels_06_09::Level08Route, 8000, kMissionMonks, "(2,1)(4,3)(0,8)(3,7)(2,11)", 5},
+    {"Level08", 8, &levels_06_09::Level08Route, 6000, kMissionMonks, "(0,5)(1,3)(3,5)(3,7)(4,8)", 5},
     {"Level09", 9, &levels_06_09::Level09Route, 6000, kMissionKeys, "(1,1)(4,1)(1,7)", 3},
 };
 

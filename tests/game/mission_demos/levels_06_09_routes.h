@@ -94,52 +94,36 @@ inline std::vector<RoutePoint> Level07Route() {
   };
 }
 
-// The overgrown caves (data/level08): monks at (2, 1), (4, 3), (0, 8), (3, 7) and (2, 11), the
-// monk gate at (4, 12); check-points at (1, 3), (2, 4), (2, 6) and (2, 9). Helicopters in (0, 3)
-// and (2, 2); stinkers in (0, 1), (1, 7), (3, 5), (3, 9); spitting plants in (0, 5), (4, 5),
-// (4, 9); spikes in (2, 10), (4, 4); heads in (2, 8), (4, 10); mushrooms in (0, 6), (2, 3).
+// The overgrown caves (data/level08): monks at (0, 5), (1, 3), (3, 5), (3, 7) and (4, 8), the
+// monk gate at (4, 11); check-points at (0, 3), (2, 4), (2, 6) and (3, 9).
 inline std::vector<RoutePoint> Level08Route() {
   return {
       {0, 0, 230, 100},  {0, 0, kRight, 100},
       {0, 1, 40, 100, true}, {0, 1, kRight, 100, true},
-      {0, 2, 76, 100},   {0, 2, kRight, 100},
-      {0, 3, 160, 100, true}, {0, 3, 160, kDown},
-      {1, 3, 160, 100, true}, {1, 3, 160, kDown},
-      {2, 3, 160, 100, true}, {2, 3, kLeft, 100},
-      {2, 2, 280, 100, true}, {2, 2, kLeft, 100},
-      {2, 1, 160, kFloorItemY}, {2, 1, 160, 100}, {2, 1, kRight, 100},
-      {2, 2, kRight, 100}, {2, 3, kRight, 100},
+      {0, 2, kRight, 100},
+      {0, 3, 160, 100},  {0, 3, kRight, 100},
+      {0, 4, 40, 100, true}, {0, 4, kRight, 100, true},
+      {0, 5, 160, kFloorItemY}, {0, 5, 160, 100}, {0, 5, kLeft, 100},
+      {0, 4, 160, 100},  {0, 4, 160, kDown},
+      {1, 4, 160, 100, true}, {1, 4, kLeft, 100},
+      {1, 3, 160, kFloorItemY}, {1, 3, 160, 100}, {1, 3, kRight, 100},
+      {1, 4, 160, 100},  {1, 4, 160, kDown},
       {2, 4, 160, 100},  {2, 4, kRight, 100},
       {2, 5, 160, 100, true}, {2, 5, 160, kDown},
-      {3, 5, 160, 100, true}, {3, 5, 160, kDown},
-      {4, 5, 160, 100},  {4, 5, kLeft, 100},
-      {4, 4, kLeft, 100},
-      {4, 3, 160, kFloorItemY}, {4, 3, 160, 100}, {4, 3, kRight, 100},
-      {4, 4, kRight, 100},
-      {4, 5, 160, 100},  {4, 5, 160, kUp},
-      {3, 5, 160, 100},  {3, 5, 160, kUp},
+      {3, 5, 160, kFloorItemY}, {3, 5, 160, 100}, {3, 5, 160, kUp},
       {2, 5, 160, 100},  {2, 5, kRight, 100},
       {2, 6, 160, 100},  {2, 6, kRight, 100},
-      {2, 7, 160, 100, true}, {2, 7, 160, kUp},
-      {1, 7, 160, 100, true}, {1, 7, 160, kUp},
-      {0, 7, 160, 100},  {0, 7, kRight, 100},
-      {0, 8, 160, kFloorItemY}, {0, 8, 160, 100}, {0, 8, kLeft, 100},
-      {0, 7, 160, 100},  {0, 7, 160, kDown},
-      {1, 7, 160, 100},  {1, 7, 160, kDown},
-      {2, 7, 160, 100},  {2, 7, 160, kDown},
+      {2, 7, 160, 100, true}, {2, 7, 160, kDown},
       {3, 7, 160, kFloorItemY}, {3, 7, 160, 100}, {3, 7, 160, kUp},
       {2, 7, 160, 100},  {2, 7, kRight, 100},
-      {2, 8, kRight, 100},
-      {2, 9, 160, 100},  {2, 9, kRight, 100},
-      {2, 10, kRight, 100},
-      {2, 11, 160, kFloorItemY}, {2, 11, 160, 100}, {2, 11, kLeft, 100},
-      {2, 10, kLeft, 100},
-      {2, 9, 160, 100},  {2, 9, 160, kDown},
-      {3, 9, 160, 100, true}, {3, 9, 160, kDown},
-      {4, 9, 160, 100},  {4, 9, kRight, 100},
+      {2, 8, kRight, 100, true},
+      {2, 9, 160, 100, true}, {2, 9, 160, kDown},
+      {3, 9, 160, 100},  {3, 9, 160, kDown},
+      {4, 9, 160, 100, true}, {4, 9, kLeft, 100},
+      {4, 8, 160, kFloorItemY}, {4, 8, 160, 100}, {4, 8, kRight, 100},
+      {4, 9, kRight, 100},
       {4, 10, kRight, 100},
-      {4, 11, kRight, 100},
-      {4, 12, 160, 100},
+      {4, 11, 160, 100},
   };
 }
 

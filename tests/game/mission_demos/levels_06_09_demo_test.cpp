@@ -4,9 +4,11 @@
 // flew them records them afresh with --gtest_also_run_disabled_tests --gtest_filter=*RecordFixtures*.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "demo_runner.h"
 #include "flight_bot.h"

@@ -44,6 +44,13 @@ void FlightBot::ResumeAfterRestart() {
   const RoutePoint& following = route_[std::min(next_ + 1, route_.size() - 1)];
   auto in = [](const RoutePoint& p) { return theWorld->row == p.row && theWorld->column == p.column; };
   if (in(point) || in(following)) return;
+  if (resumeFromLatest_)
+    for (size_t i = next_; i-- > 0;)
+      if (in(route_[i])) {
+        next_ = i;
+        huntTicks_ = 0;
+        return;
+      }
   // Put back at a check-point: fly on from the first point of that location.
   for (size_t i = 0; i < route_.size(); ++i)
     if (in(route_[i])) {

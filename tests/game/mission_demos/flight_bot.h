@@ -30,6 +30,9 @@ class FlightBot {
   // The whole route is flown; the bot keeps holding the last point.
   bool Done() const { return next_ + 1 >= route_.size(); }
   size_t PointIndex() const { return next_; }
+  // Put back at a check-point, fly on from the latest point of that location already reached
+  // (for routes that pass a check-point's location more than once) instead of its first point.
+  void ResumeFromLatestPoint() { resumeFromLatest_ = true; }
 
  private:
   std::set<int> WantedKeys();
@@ -43,4 +46,5 @@ class FlightBot {
   long huntTicks_ = 0;
   int collectedBefore_ = -1;  // the mission's collected count when the bot set off for this point
   std::set<int> held_;
+  bool resumeFromLatest_ = false;
 };

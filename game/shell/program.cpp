@@ -10,6 +10,8 @@
 #include "pendra/palette.h"
 #include "pendra/screen.h"
 #include "pendra/video.h"
+#include "player/friend.h"
+#include "player/status_records.h"
 #include "shell/data_check.h"
 #include "shell/data_folder.h"
 #include "shell/demo_session.h"
@@ -23,6 +25,7 @@
 #include "talvek/sdl/input_replay.h"
 #include "talvek/sdl/single_instance.h"
 #include "talvek/sdl/window.h"
+#include "world/view.h"
 
 HINSTANCE hInstance = nullptr;
 HWND mainWindow = nullptr;
@@ -218,7 +221,12 @@ bool StartUp(const Options& options) {
   static char module;
   hInstance = &module;
   if (!plat::sdl::ClaimSingleInstance(plat::sdl::MakeLocalInstanceChannel(kWindowClass, kWindowTitle))) return false;
+  // What lives for the whole program starts at its start values with every start: a run's demo
+  // assumes a fresh program, also when a test starts the game again in the same process.
   run = RunState{};
+  friendMemory = FriendMemory{};
+  statusRecords = StatusRecords{};
+  viewState = ViewState{};
   run.options = options;
   plat::sdl::InstallBackend();
   if (!plat::sdl::RegisterClass(kWindowClass, &GameWindowProc)) return StartFailed();

@@ -16,8 +16,9 @@ const std::string kFixtures = std::string(TALVEK_FIXTURES_DIR) + "/demos/";
 
 // Every level's run to its end, in play order.
 const char* const kLevelRuns[] = {
-    "level01_exit.demo",
-    "level10_boss.demo",
+    "level01_exit.demo",     "level02_mission.demo", "level03_mission.demo", "level04_exit.demo",
+    "level05_mission.demo",  "level06_mission.demo", "level07_mission.demo", "level08_mission.demo",
+    "level09_mission.demo",  "level10_boss.demo",
 };
 constexpr int kLevels = 10;
 

@@ -129,20 +129,24 @@ namespace {
 
 constexpr DWORD kLargestSmallBlock = CellPool::kSmallBlocks.largest - kIdBytes;
 
+// An ordinary or lockable block that fits a cell (ALL_BITS asks for an ordinary one).
 bool IsSmallBlockRequest(DWORD size, DWORD flags) {
-  DWORD kind = KindOfRequest(flags);
-  return size <= kLargestSmallBlock && (kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
+  DWORD kind = flags & VQE_MEM_FLAG_KIND;
+  return size <= kLargestSmallBlock &&
+         (flags == ALL_BITS || kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
 }
 
 // An ordinary or lockable block that fits a cell: no reserve, no allocator to choose, nothing
 // to register. Nearly every request of a program is one, so it has a path of its own. The
-// first try makes no call (both cells come off the quick path of the pool); the second takes
-// the pool's general path; null sends the request down the general path of every block.
+// first try makes no call (both cells come off the quick path of the pool, and needs no check
+// of the manager's state: the pool has no cells at hand before it starts or after it stops);
+// the second takes the pool's general path; null sends the request down the general path of
+// every block.
 template <void* (CellPool::*Take)(DWORD)>
 inline void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   Manager& m = g_manager;
   CellPool& pool = m.smallBlocks;
-  if (m.state != State::Running || !IsSmallBlockRequest(size, flags)) return nullptr;
+  if (!IsSmallBlockRequest(size, flags)) return nullptr;
   CallTimer timer;
   auto* entry = static_cast<vqeCMemEntry*>((pool.*Take)(0));
   if (!entry) return nullptr;

@@ -1,6 +1,7 @@
 // Finding, querying, referencing and freeing blocks.
 #include "memory_blocks.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "memory_entries.h"
@@ -62,24 +63,35 @@ inline void ReleaseBlock(vqeCMemEntry* entry) {
   allocator->stats.Released(size, timer.Elapsed());
 }
 
+// The tag words of a small block's entry that the quick path frees (flags, pages, references,
+// locks read as one): an entry cell of the pool, "SmartMem", one page, the last reference, no
+// lock, and an ordinary or lockable kind (the two kind bits are masked out: no live entry has
+// another combination of them). Anything else takes the general path.
+constexpr uint64_t kQuickTagMask = ~uint64_t{VQE_MEM_ORDINARY | VQE_MEM_LOCKABLE};
+constexpr uint64_t kQuickTag = VQE_MEM_FLAG_FROM_POOL | uint64_t{1} << 16 | uint64_t{1} << 32;
+static_assert(offsetof(vqeCMemEntry, wPages) == offsetof(vqeCMemEntry, wFlags) + 2 &&
+              offsetof(vqeCMemEntry, wRefCount) == offsetof(vqeCMemEntry, wFlags) + 4 &&
+              offsetof(vqeCMemEntry, wLockCount) == offsetof(vqeCMemEntry, wFlags) + 6);
+
 // A small block whose last reference goes, freed with no call on the way (the quick path of
 // the pool, or its general one): false (nothing changed) sends the block down the general
-// path, which also tells a foreign pointer.
+// path, which also tells a foreign pointer. No check of the manager's state: before it starts
+// and after it stops the pool has no reservation, so no pointer passes the first test.
 template <bool (CellPool::*GiveBack)(void*)>
 inline bool FreeSmallBlock(void* block) {
   Manager& m = g_manager;
   CellPool& pool = m.smallBlocks;
-  if (m.state != State::Running) return false;
   // Integer arithmetic: the pointer may be null or not the manager's at all.
   const BYTE* word = reinterpret_cast<const BYTE*>(reinterpret_cast<uintptr_t>(block) - kIdBytes);
   if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
   DWORD id;
   std::memcpy(&id, word, sizeof id);
   vqeCMemEntry* entry = CarvedEntryCell(id);
-  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word ||
-      AllocatorNumber(entry) != VQE_MEM_SMARTMEM || !IsKnownKind(KindOf(entry)) ||
-      entry->wRefCount != 1)
+  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word)
     return false;
+  uint64_t tag;
+  std::memcpy(&tag, &entry->wFlags, sizeof tag);
+  if ((tag & kQuickTagMask) != kQuickTag) return false;
   CallTimer timer;
   if (!(pool.*GiveBack)(entry->lpBlock)) return false;
   DWORD size = entry->dwSize;

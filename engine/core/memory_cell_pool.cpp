@@ -45,7 +45,7 @@ CellPool::Region* CellPool::OpenClass(int cls) {
   // The first page holds the header area and the start of the free stack.
   if (!plat::vm::Commit(RegionStart(cls), kPage)) return nullptr;
   Region* region = &classes_[cls];
-  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, {}};
+  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0};
   return region;
 }
 
@@ -55,7 +55,7 @@ void* CellPool::PopFreeCell(Region& region, BYTE* start) {
   DWORD slot = region.stack + 4 * (region.stacked - 1);
   BYTE* cell;
   if (region.hot > 0) {
-    cell = base_ + region.hotSlots[region.hot - 1];
+    cell = base_ + HotSlots(region)[region.hot - 1];
   } else {
     DWORD offset;
     std::memcpy(&offset, start + slot, sizeof offset);
@@ -70,7 +70,7 @@ void* CellPool::PopFreeCell(Region& region, BYTE* start) {
 
 void CellPool::PushFreeCell(Region& region, BYTE* start, BYTE* cell) {
   if (region.hot == kHotSlots) SpillHotSlots(region, start);
-  region.hotSlots[region.hot++] = static_cast<DWORD>(cell - base_);
+  HotSlots(region)[region.hot++] = static_cast<DWORD>(cell - base_);
   region.stacked++;
 }
 
@@ -107,11 +107,12 @@ void CellPool::SpillHotSlots(Region& region, BYTE* start) {
   constexpr DWORD kSpilled = kHotSlots / 2;
   DWORD firstSlot = region.stack + 4 * (region.stacked - region.hot);
   DWORD regionOffset = static_cast<DWORD>(start - base_);
+  DWORD* hotSlots = HotSlots(region);
   for (DWORD i = 0; i < kSpilled; ++i) {
-    DWORD offset = region.hotSlots[i] - regionOffset;
+    DWORD offset = hotSlots[i] - regionOffset;
     std::memcpy(start + firstSlot + 4 * i, &offset, sizeof offset);
   }
-  std::memmove(region.hotSlots, region.hotSlots + kSpilled, (kHotSlots - kSpilled) * sizeof(DWORD));
+  std::memmove(hotSlots, hotSlots + kSpilled, (kHotSlots - kSpilled) * sizeof(DWORD));
   region.hot -= kSpilled;
 }
 

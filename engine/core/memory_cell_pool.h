@@ -111,24 +111,25 @@ class CellPool {
   // of each free stack is kept here too: the stacks all start 112 bytes into their regions, and
   // a pop or push there would miss the cache on every call. The stack's slots in the region are
   // written only when this part overflows; its pages are counted as if every slot were written.
+  // The top holds a whole burst of entries (a block allocated takes one beside its cell), so a
+  // program that allocates and frees some dozens of blocks at a time stays on the quick paths.
   // The live cells are not counted but worked out: every cell carved is live or on the stack.
-  static constexpr DWORD kHotSlots = 8;
-  // One cache line per class.
-  struct alignas(64) Region {
+  static constexpr DWORD kHotSlots = 128;
+  struct alignas(32) Region {
     DWORD end;
     DWORD cellSize;  // 0 until the class is first used
     DWORD stack;
     DWORD stacked;  // cells on the free stack: in the region's slots, then the hot ones
     DWORD carved;
     DWORD capacity;
-    DWORD hot;  // how many of the top stack entries are in hotSlots (oldest first)
-    DWORD hotSlots[kHotSlots];  // offsets from the pool's base (the region's slots: from its start)
+    DWORD hot;  // how many of the top stack entries are in hotSlots_ (oldest first)
     bool IsOpen() const { return cellSize != 0; }
   };
-  static_assert(sizeof(Region) == 64);
+  static_assert(sizeof(Region) == 32);
   static DWORD LiveCells(const Region& region) { return region.carved - region.stacked; }
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
+  DWORD* HotSlots(const Region& region) { return hotSlots_[&region - classes_]; }
   Region* OpenClass(int cls);
   // The general paths behind the inline ones: new classes and carving, the stack's page
   // boundaries and its slots in the region, pages to commit or give back.
@@ -163,6 +164,8 @@ class CellPool {
   BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live cells and stack pages on it
   plat::vm::RetainedPages retained_;
   Region classes_[kMaxClasses] = {};
+  // Per class, the top of its free stack: offsets from the pool's base.
+  DWORD hotSlots_[kMaxClasses][kHotSlots] = {};
   DWORD classCount_ = 0;
   DWORD firstClass_ = 0;
 };
@@ -185,7 +188,7 @@ inline void* CellPool::Alloc(DWORD bytes) {
   const DWORD hot = region.hot;
   const DWORD stacked = region.stacked;
   if (hot == 0 || (kStackOffset + 4 * (stacked - 1)) % kPage == 0) return nullptr;
-  const size_t offset = region.hotSlots[hot - 1];
+  const size_t offset = hotSlots_[cls][hot - 1];
   if (offset % kPage + region.cellSize > kPage) return nullptr;
   BYTE* const counts = pageCounts_;
   BYTE* const cell = base_ + offset;
@@ -200,7 +203,8 @@ inline void* CellPool::Alloc(DWORD bytes) {
 [[gnu::always_inline]] inline bool CellPool::TryGiveBack(void* address) {
   BYTE* const counts = pageCounts_;
   const size_t offset = static_cast<size_t>(static_cast<BYTE*>(address) - base_);
-  Region& region = classes_[offset >> regionShift_];
+  const size_t cls = offset >> regionShift_;
+  Region& region = classes_[cls];
   const DWORD hot = region.hot;
   const DWORD stacked = region.stacked;
   const size_t page = offset / kPage;
@@ -208,7 +212,7 @@ inline void* CellPool::Alloc(DWORD bytes) {
       offset % kPage + region.cellSize > kPage)
     return false;
   if (counts[page] == 1 && !retained_.TryDecommit(base_ + page * kPage)) return false;
-  region.hotSlots[hot] = static_cast<DWORD>(offset);
+  hotSlots_[cls][hot] = static_cast<DWORD>(offset);
   region.hot = hot + 1;
   region.stacked = stacked + 1;
   counts[page]--;

@@ -73,35 +73,63 @@ static_assert(offsetof(vqeCMemEntry, wPages) == offsetof(vqeCMemEntry, wFlags) +
               offsetof(vqeCMemEntry, wRefCount) == offsetof(vqeCMemEntry, wFlags) + 4 &&
               offsetof(vqeCMemEntry, wLockCount) == offsetof(vqeCMemEntry, wFlags) + 6);
 
-// A small block whose last reference goes, freed with no call on the way (the quick path of
-// the pool, or its general one): false (nothing changed) sends the block down the general
-// path, which also tells a foreign pointer. No check of the manager's state: before it starts
-// and after it stops the pool has no reservation, so no pointer passes the first test.
-template <bool (CellPool::*GiveBack)(void*)>
-inline bool FreeSmallBlock(void* block) {
-  Manager& m = g_manager;
-  CellPool& pool = m.smallBlocks;
+// The entry of a small block whose last reference the caller gives up, found with no call
+// on the way, or null where the general path must judge (it also tells a foreign pointer).
+// No check of the manager's state: before it starts and after it stops the pool has no
+// reservation, so no pointer passes the first test.
+[[gnu::always_inline]] inline vqeCMemEntry* QuickEntry(void* block, DWORD& id) {
+  const CellPool& pool = g_manager.smallBlocks;
   // Integer arithmetic: the pointer may be null or not the manager's at all.
   const BYTE* word = reinterpret_cast<const BYTE*>(reinterpret_cast<uintptr_t>(block) - kIdBytes);
-  if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
-  DWORD id;
+  if (!pool.IsWordQuicklyReadable(word)) return nullptr;
   std::memcpy(&id, word, sizeof id);
   vqeCMemEntry* entry = CarvedEntryCell(id);
   if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word)
-    return false;
+    return nullptr;
   uint64_t tag;
   std::memcpy(&tag, &entry->wFlags, sizeof tag);
-  if ((tag & kQuickTagMask) != kQuickTag) return false;
-  CallTimer timer;
-  if (!(pool.*GiveBack)(entry->lpBlock)) return false;
+  return (tag & kQuickTagMask) == kQuickTag ? entry : nullptr;
+}
+
+[[gnu::always_inline]] inline void ReleaseSmallBlock(vqeCMemEntry* entry, DWORD id,
+                                                     const CallTimer& timer) {
   DWORD size = entry->dwSize;
   ReturnEntry(entry, id);
-  m.smartMem->stats.Released(size, timer.Elapsed());
+  g_manager.smartMem->stats.Released(size, timer.Elapsed());
+}
+
+// Both cells back into the caches of the pool; false (nothing changed) where they have no
+// room or the block needs the general path.
+[[gnu::always_inline]] inline bool FreeCachedSmallBlock(void* block) {
+  CellPool& pool = g_manager.smallBlocks;
+  DWORD id;
+  vqeCMemEntry* entry = QuickEntry(block, id);
+  if (!entry) return false;
+  BYTE* cell = static_cast<BYTE*>(entry->lpBlock);
+  if (!pool.CanGiveBack(cell, true)) return false;
+  CallTimer timer;
+  DWORD size = entry->dwSize;
+  pool.GiveBackCached(cell);
+  entry->lpBlock = nullptr;  // a stale pointer to the block must not find this entry again
+  entry->wFlags = 0;
+  pool.GiveBackCached(entry, 0);
+  g_manager.smartMem->stats.Released(size, timer.Elapsed());
+  return true;
+}
+
+// The same through the pool's general path.
+bool FreeSmallBlock(void* block) {
+  DWORD id;
+  vqeCMemEntry* entry = QuickEntry(block, id);
+  if (!entry) return false;
+  CallTimer timer;
+  if (!g_manager.smallBlocks.Free(entry->lpBlock)) return false;
+  ReleaseSmallBlock(entry, id, timer);
   return true;
 }
 
 [[gnu::noinline]] void FreeAnyBlock(void* block) {
-  if (FreeSmallBlock<&CellPool::Free>(block)) return;
+  if (FreeSmallBlock(block)) return;
   vqeCMemEntry* entry = LookUpFor("vqeMemFree", block);
   if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
 }
@@ -148,6 +176,6 @@ void* vqeMemAddRef(void* block) {
 }
 
 void* vqeMemFree(void* block) {
-  if (!FreeSmallBlock<&CellPool::TryGiveBack>(block)) FreeAnyBlock(block);
+  if (!FreeCachedSmallBlock(block)) FreeAnyBlock(block);
   return nullptr;
 }

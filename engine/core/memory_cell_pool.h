@@ -58,10 +58,22 @@ class CellPool {
   void* Alloc(DWORD bytes);
   // A cell of one class (below ClassCount()), or null when the class is full.
   void* AllocInClass(DWORD cls);
-  // The quick paths of AllocInClass and Free alone (the class's cache): null or false (nothing
-  // changed) where the general path is needed.
-  void* TryTake(DWORD cls);
-  bool TryGiveBack(void* cell);
+  // The quick paths of AllocInClass and Free alone, the class's cache. CanTake: the cache of
+  // class `cls` holds a cell, and the first class's another for an entry (a block takes one
+  // beside its cell); CanGiveBack: the cache of the cell's class has room for it, and the
+  // first class's for an entry. TakeCached and GiveBackCached only after a true answer.
+  bool CanTake(DWORD cls, bool withEntry = false) const {
+    if (classes_[cls].cached == 0) return false;
+    return !withEntry || classes_[0].cached > (cls == 0 ? 1u : 0u);
+  }
+  bool CanGiveBack(const void* cell, bool withEntry = false) const {
+    const size_t cls = OffsetOf(cell) >> regionShift_;
+    if (classes_[cls].cached == classes_[cls].cacheLimit) return false;
+    return !withEntry || classes_[0].cached + (cls == 0 ? 1u : 0u) < classes_[0].cacheLimit;
+  }
+  void* TakeCached(DWORD cls);
+  void GiveBackCached(void* cell) { GiveBackCached(cell, OffsetOf(cell) >> regionShift_); }
+  void GiveBackCached(void* cell, size_t cls);
   // Returns a cell that Alloc handed out; false (cell kept) only when the stack page cannot
   // be committed.
   bool Free(void* cell);
@@ -74,6 +86,11 @@ class CellPool {
   bool IsQuicklyReadable(const void* address, size_t bytes) const {
     const size_t offset = OffsetOf(address);
     return offset < reservation_ && offset % kPage + bytes <= kPage && pageCounts_[offset / kPage] != 0;
+  }
+  // The same for a 4-byte word at a multiple of 4 from the base (it never crosses a page).
+  bool IsWordQuicklyReadable(const void* address) const {
+    const size_t offset = OffsetOf(address);
+    return offset < reservation_ && offset % 4 == 0 && pageCounts_[offset / kPage] != 0;
   }
   // The class whose region holds the address, or -1.
   int ClassOf(const void* address) const {
@@ -197,32 +214,23 @@ inline void* CellPool::Alloc(DWORD bytes) {
 
 // Nearly every call takes a cell freed a moment ago or frees one that will soon be taken
 // again: the class's cache serves both with no page to count and no call.
-[[gnu::always_inline]] inline void* CellPool::TryTake(DWORD cls) {
-  Region& region = classes_[cls];
-  const DWORD cached = region.cached;
-  if (cached == 0) return nullptr;
-  region.cached = cached - 1;
-  return base_ + cache_[cls][cached - 1];
+[[gnu::always_inline]] inline void* CellPool::TakeCached(DWORD cls) {
+  const DWORD cached = --classes_[cls].cached;
+  return base_ + cache_[cls][cached];
 }
 
-[[gnu::always_inline]] inline bool CellPool::TryGiveBack(void* address) {
-  const size_t offset = static_cast<size_t>(static_cast<BYTE*>(address) - base_);
-  const size_t cls = offset >> regionShift_;
-  Region& region = classes_[cls];
-  const DWORD cached = region.cached;
-  if (cached == region.cacheLimit) return false;
-  cache_[cls][cached] = static_cast<DWORD>(offset);
-  region.cached = cached + 1;
-  return true;
+[[gnu::always_inline]] inline void CellPool::GiveBackCached(void* cell, size_t cls) {
+  cache_[cls][classes_[cls].cached++] = static_cast<DWORD>(OffsetOf(cell));
 }
 
 inline void* CellPool::AllocInClass(DWORD cls) {
-  if (void* cell = TryTake(cls)) return cell;
-  return AllocAnyway(cls);
+  return classes_[cls].cached > 0 ? TakeCached(cls) : AllocAnyway(cls);
 }
 
-[[gnu::always_inline]] inline bool CellPool::Free(void* address) {
-  return TryGiveBack(address) || FreeAnyway(static_cast<BYTE*>(address));
+inline bool CellPool::Free(void* cell) {
+  if (!CanGiveBack(cell)) return FreeAnyway(static_cast<BYTE*>(cell));
+  GiveBackCached(cell);
+  return true;
 }
 
 inline bool CellPool::IsReadable(const void* address, size_t bytes) const {

@@ -57,7 +57,7 @@ bool FlushRetainedPages() {
 
 void SetCallTiming(bool on) {
   g_manager.timing = on;
-  g_manager.callsToTime = on ? 1 : 0;  // the next call is timed
+  g_manager.callsToTime = on ? 1 : kUntimedCalls;  // when on, the next call is timed
 }
 
 }  // namespace talvek::memory

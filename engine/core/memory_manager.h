@@ -16,11 +16,12 @@ enum class State : BYTE { NotStarted, Running, Released };
 // costs more than a small block's whole allocation. The interval is prime so that it does not
 // keep hitting the same place in a program's regular round of allocations and releases.
 constexpr DWORD kTimedCallEvery = 61;
+constexpr DWORD kUntimedCalls = 0xFFFFFFFF;
 
 struct Manager {
   State state = State::NotStarted;
   bool timing = false;  // the time statistic is kept only where the report can show it
-  DWORD callsToTime = 0;  // calls left before the next timed one (0 while timing is off)
+  DWORD callsToTime = kUntimedCalls;  // calls left until the next timed one
   CellPool smallBlocks;
   CellPool referencePointers;
   BlockRegistry outsideBlocks;  // heap and page blocks: block start -> entry identifier
@@ -54,15 +55,14 @@ bool FlushRetainedPages();
 void SetCallTiming(bool on);
 
 // The time one call adds to its allocator's statistic: the sampled call's cycles times the
-// sampling interval, 0 for the others. An untimed call costs a decrement and a branch.
+// sampling interval, 0 for the others. An untimed call costs a decrement and a branch (while
+// timing is off the count starts from the top and finds timing still off when it runs out).
 class CallTimer {
  public:
   CallTimer() {
-    if (g_manager.callsToTime > 1) {
-      g_manager.callsToTime--;
-    } else if (g_manager.callsToTime == 1) {
-      g_manager.callsToTime = kTimedCallEvery;
-      start_ = plat::sys::CycleCount();
+    if (--g_manager.callsToTime == 0) [[unlikely]] {
+      g_manager.callsToTime = g_manager.timing ? kTimedCallEvery : kUntimedCalls;
+      if (g_manager.timing) start_ = plat::sys::CycleCount();
     }
   }
   uint64_t Elapsed() const {

@@ -110,8 +110,7 @@ static_assert(offsetof(vqeCMemEntry, wPages) == offsetof(vqeCMemEntry, wFlags) +
   CallTimer timer;
   DWORD size = entry->dwSize;
   pool.GiveBackCached(cell);
-  entry->lpBlock = nullptr;  // a stale pointer to the block must not find this entry again
-  entry->wFlags = 0;
+  ClearEntry(entry);
   pool.GiveBackCached(entry, 0);
   g_manager.smartMem->stats.Released(size, timer.Elapsed());
   return true;

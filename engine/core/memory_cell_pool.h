@@ -196,7 +196,7 @@ class CellPool {
   DWORD endGap_ = 0;
   BYTE* base_ = nullptr;
   size_t reservation_ = 0;
-  BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live cells and stack pages on it
+  BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live and cached cells, stack pages
   plat::vm::RetainedPages retained_;
   Region classes_[kMaxClasses] = {};
   // Per class, the cells freed last (oldest first): offsets from the pool's base.

@@ -5,8 +5,8 @@
 //   Recycle: the same, but each slot keeps its size (an object respawned as the same kind).
 //   Burst:   64 blocks allocated and then freed together, beside resident blocks.
 // The working set is the argument; the ratios (malloc's time over the engine's) end the run.
-// The engine times every call only under a debugger (where its unload report shows the figure);
-// the "Timed" rows show that cost.
+// The engine times calls (one in 61, by sample) only under a debugger, where its unload report
+// shows the figure; the "Timed" rows show that cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -129,41 +129,62 @@ namespace {
 
 constexpr DWORD kLargestSmallBlock = CellPool::kSmallBlocks.largest - kIdBytes;
 
+// An ordinary or lockable block that fits a cell (ALL_BITS asks for an ordinary one).
 bool IsSmallBlockRequest(DWORD size, DWORD flags) {
-  DWORD kind = KindOfRequest(flags);
-  return size <= kLargestSmallBlock && (kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
+  DWORD kind = flags & VQE_MEM_FLAG_KIND;
+  return size <= kLargestSmallBlock &&
+         (flags == ALL_BITS || kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
 }
 
 // An ordinary or lockable block that fits a cell: no reserve, no allocator to choose, nothing
-// to register. Nearly every request of a program is one, so it has a path of its own. The
-// first try makes no call (both cells come off the quick path of the pool); the second takes
-// the pool's general path; null sends the request down the general path of every block.
-template <void* (CellPool::*Take)(DWORD)>
-inline void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
-  Manager& m = g_manager;
-  CellPool& pool = m.smallBlocks;
-  if (m.state != State::Running || !IsSmallBlockRequest(size, flags)) return nullptr;
-  CallTimer timer;
-  auto* entry = static_cast<vqeCMemEntry*>((pool.*Take)(0));
-  if (!entry) return nullptr;
+// to register. Nearly every request of a program is one, so it has a path of its own.
+[[gnu::always_inline]] inline void* PlaceSmallBlock(vqeCMemEntry* entry, BYTE* cell, DWORD size,
+                                                    DWORD flags, UINT aux, LONG user,
+                                                    const CallTimer& timer) {
+  DWORD id = EntryIdOf(entry);
+  std::memcpy(cell, &id, sizeof id);
   DWORD bytes = size + kIdBytes;
-  BYTE* cell = static_cast<BYTE*>((pool.*Take)((bytes - 1) / CellPool::kClassStep));
+  *entry = vqeCMemEntry{cell, size, aux, user,
+                        static_cast<WORD>(VQE_MEM_FLAG_FROM_POOL | VQE_MEM_SMARTMEM | KindOfRequest(flags)),
+                        1, 1, 0, CellPool::CellSizeFor(bytes) - kIdBytes};
+  g_manager.smartMem->stats.Allocated(size, timer.Elapsed());
+  return cell + kIdBytes;
+}
+
+// Both cells (the entry's and the block's) from the caches of the pool, or null with nothing
+// changed. No call on the way, and no check of the manager's state: the caches are empty
+// before it starts and after it stops.
+[[gnu::always_inline]] inline void* AllocCachedSmallBlock(DWORD size, DWORD flags, UINT aux,
+                                                          LONG user) {
+  CellPool& pool = g_manager.smallBlocks;
+  if (!IsSmallBlockRequest(size, flags)) return nullptr;
+  DWORD cls = (size + kIdBytes - 1) / CellPool::kClassStep;
+  if (!pool.CanTake(cls, true)) return nullptr;
+  CallTimer timer;
+  auto* entry = static_cast<vqeCMemEntry*>(pool.TakeCached(0));
+  BYTE* cell = static_cast<BYTE*>(pool.TakeCached(cls));
+  return PlaceSmallBlock(entry, cell, size, flags, aux, user, timer);
+}
+
+// The same through the pool's general path (carving, the free stack, pages to commit); null
+// sends the request down the general path of every block.
+void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
+  CellPool& pool = g_manager.smallBlocks;
+  if (!IsSmallBlockRequest(size, flags)) return nullptr;
+  CallTimer timer;
+  auto* entry = static_cast<vqeCMemEntry*>(pool.AllocInClass(0));
+  if (!entry) return nullptr;
+  BYTE* cell = static_cast<BYTE*>(pool.AllocInClass((size + kIdBytes - 1) / CellPool::kClassStep));
   if (!cell) {
     pool.Free(entry);
     return nullptr;
   }
-  DWORD id = EntryIdOf(entry);
-  std::memcpy(cell, &id, sizeof id);
-  *entry = vqeCMemEntry{cell, size, aux, user,
-                        static_cast<WORD>(VQE_MEM_FLAG_FROM_POOL | VQE_MEM_SMARTMEM | KindOfRequest(flags)),
-                        1, 1, 0, CellPool::CellSizeFor(bytes) - kIdBytes};
-  m.smartMem->stats.Allocated(size, timer.Elapsed());
-  return cell + kIdBytes;
+  return PlaceSmallBlock(entry, cell, size, flags, aux, user, timer);
 }
 
 [[gnu::noinline]] void* AllocAnyBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   if (!IsRunning()) return nullptr;
-  if (void* block = AllocSmallBlock<&CellPool::AllocInClass>(size, flags, aux, user)) return block;
+  if (void* block = AllocSmallBlock(size, flags, aux, user)) return block;
   CallTimer timer;
   DWORD kind = KindOfRequest(flags);
   if (!IsKnownRequestKind(kind)) {
@@ -197,7 +218,7 @@ inline void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
 }  // namespace talvek::memory
 
 void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
-  if (void* block = AllocSmallBlock<&CellPool::TryTake>(size, flags, aux, user)) return block;
+  if (void* block = AllocCachedSmallBlock(size, flags, aux, user)) return block;
   return AllocAnyBlock(size, flags, aux, user);
 }
 

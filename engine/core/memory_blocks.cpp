@@ -1,6 +1,7 @@
 // Finding, querying, referencing and freeing blocks.
 #include "memory_blocks.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "memory_entries.h"
@@ -62,34 +63,72 @@ inline void ReleaseBlock(vqeCMemEntry* entry) {
   allocator->stats.Released(size, timer.Elapsed());
 }
 
-// A small block whose last reference goes, freed with no call on the way (the quick path of
-// the pool, or its general one): false (nothing changed) sends the block down the general
-// path, which also tells a foreign pointer.
-template <bool (CellPool::*GiveBack)(void*)>
-inline bool FreeSmallBlock(void* block) {
-  Manager& m = g_manager;
-  CellPool& pool = m.smallBlocks;
-  if (m.state != State::Running) return false;
+// The tag words of a small block's entry that the quick path frees (flags, pages, references,
+// locks read as one): an entry cell of the pool, "SmartMem", one page, the last reference, no
+// lock, and an ordinary or lockable kind (the two kind bits are masked out: no live entry has
+// another combination of them). Anything else takes the general path.
+constexpr uint64_t kQuickTagMask = ~uint64_t{VQE_MEM_ORDINARY | VQE_MEM_LOCKABLE};
+constexpr uint64_t kQuickTag = VQE_MEM_FLAG_FROM_POOL | uint64_t{1} << 16 | uint64_t{1} << 32;
+static_assert(offsetof(vqeCMemEntry, wPages) == offsetof(vqeCMemEntry, wFlags) + 2 &&
+              offsetof(vqeCMemEntry, wRefCount) == offsetof(vqeCMemEntry, wFlags) + 4 &&
+              offsetof(vqeCMemEntry, wLockCount) == offsetof(vqeCMemEntry, wFlags) + 6);
+
+// The entry of a small block whose last reference the caller gives up, found with no call
+// on the way, or null where the general path must judge (it also tells a foreign pointer).
+// No check of the manager's state: before it starts and after it stops the pool has no
+// reservation, so no pointer passes the first test.
+[[gnu::always_inline]] inline vqeCMemEntry* QuickEntry(void* block, DWORD& id) {
+  const CellPool& pool = g_manager.smallBlocks;
   // Integer arithmetic: the pointer may be null or not the manager's at all.
   const BYTE* word = reinterpret_cast<const BYTE*>(reinterpret_cast<uintptr_t>(block) - kIdBytes);
-  if (!pool.IsQuicklyReadable(word, kIdBytes)) return false;
-  DWORD id;
+  if (!pool.IsWordQuicklyReadable(word)) return nullptr;
   std::memcpy(&id, word, sizeof id);
   vqeCMemEntry* entry = CarvedEntryCell(id);
-  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word ||
-      AllocatorNumber(entry) != VQE_MEM_SMARTMEM || !IsKnownKind(KindOf(entry)) ||
-      entry->wRefCount != 1)
-    return false;
-  CallTimer timer;
-  if (!(pool.*GiveBack)(entry->lpBlock)) return false;
+  if (!entry || !pool.IsQuicklyReadable(entry, sizeof *entry) || entry->lpBlock != word)
+    return nullptr;
+  uint64_t tag;
+  std::memcpy(&tag, &entry->wFlags, sizeof tag);
+  return (tag & kQuickTagMask) == kQuickTag ? entry : nullptr;
+}
+
+[[gnu::always_inline]] inline void ReleaseSmallBlock(vqeCMemEntry* entry, DWORD id,
+                                                     const CallTimer& timer) {
   DWORD size = entry->dwSize;
   ReturnEntry(entry, id);
-  m.smartMem->stats.Released(size, timer.Elapsed());
+  g_manager.smartMem->stats.Released(size, timer.Elapsed());
+}
+
+// Both cells back into the caches of the pool; false (nothing changed) where they have no
+// room or the block needs the general path.
+[[gnu::always_inline]] inline bool FreeCachedSmallBlock(void* block) {
+  CellPool& pool = g_manager.smallBlocks;
+  DWORD id;
+  vqeCMemEntry* entry = QuickEntry(block, id);
+  if (!entry) return false;
+  BYTE* cell = static_cast<BYTE*>(entry->lpBlock);
+  if (!pool.CanGiveBack(cell, true)) return false;
+  CallTimer timer;
+  DWORD size = entry->dwSize;
+  pool.GiveBackCached(cell);
+  ClearEntry(entry);
+  pool.GiveBackCached(entry, 0);
+  g_manager.smartMem->stats.Released(size, timer.Elapsed());
+  return true;
+}
+
+// The same through the pool's general path.
+bool FreeSmallBlock(void* block) {
+  DWORD id;
+  vqeCMemEntry* entry = QuickEntry(block, id);
+  if (!entry) return false;
+  CallTimer timer;
+  if (!g_manager.smallBlocks.Free(entry->lpBlock)) return false;
+  ReleaseSmallBlock(entry, id, timer);
   return true;
 }
 
 [[gnu::noinline]] void FreeAnyBlock(void* block) {
-  if (FreeSmallBlock<&CellPool::Free>(block)) return;
+  if (FreeSmallBlock(block)) return;
   vqeCMemEntry* entry = LookUpFor("vqeMemFree", block);
   if (entry && --entry->wRefCount == 0) ReleaseBlock(entry);
 }
@@ -136,6 +175,6 @@ void* vqeMemAddRef(void* block) {
 }
 
 void* vqeMemFree(void* block) {
-  if (!FreeSmallBlock<&CellPool::TryGiveBack>(block)) FreeAnyBlock(block);
+  if (!FreeCachedSmallBlock(block)) FreeAnyBlock(block);
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "memory_cell_pool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,7 +46,12 @@ CellPool::Region* CellPool::OpenClass(int cls) {
   // The first page holds the header area and the start of the free stack.
   if (!plat::vm::Commit(RegionStart(cls), kPage)) return nullptr;
   Region* region = &classes_[cls];
-  *region = Region{regionSize_ - endGap_, CellSize(cls), kStackOffset, 0, 0, Capacity(cls), 0, {}};
+  DWORD cellSize = CellSize(cls);
+  // A pool that gives pages back at once keeps no cells that would hold them.
+  DWORD cacheLimit = retained_.Bound() == 0
+                         ? 0
+                         : std::clamp(kCacheBytes / cellSize, kMinCachedCells, kCachedCells);
+  *region = Region{regionSize_ - endGap_, cellSize, kStackOffset, 0, 0, Capacity(cls), 0, cacheLimit};
   return region;
 }
 
@@ -53,66 +59,85 @@ CellPool::Region* CellPool::OpenClass(int cls) {
 // failed commit leaves the pool as it was.
 void* CellPool::PopFreeCell(Region& region, BYTE* start) {
   DWORD slot = region.stack + 4 * (region.stacked - 1);
-  BYTE* cell;
-  if (region.hot > 0) {
-    cell = base_ + region.hotSlots[region.hot - 1];
-  } else {
-    DWORD offset;
-    std::memcpy(&offset, start + slot, sizeof offset);
-    cell = start + offset;
-  }
+  DWORD offset;
+  std::memcpy(&offset, start + slot, sizeof offset);
+  BYTE* cell = start + offset;
   if (!CountUp(cell, region.cellSize)) return nullptr;
-  if (region.hot > 0) region.hot--;
   region.stacked--;
   if (slot % kPage == 0) CountDown(start + slot, sizeof(DWORD));
   return cell;
 }
 
-void CellPool::PushFreeCell(Region& region, BYTE* start, BYTE* cell) {
-  if (region.hot == kHotSlots) SpillHotSlots(region, start);
-  region.hotSlots[region.hot++] = static_cast<DWORD>(cell - base_);
-  region.stacked++;
-}
-
+// The cache is empty: the cell comes from the stack or is carved.
 void* CellPool::AllocAnyway(DWORD cls) {
   Region* region = classes_[cls].IsOpen() ? &classes_[cls] : OpenClass(static_cast<int>(cls));
   if (!region) return nullptr;
   BYTE* start = RegionStart(cls);
-  void* cell = nullptr;
-  if (region->stacked > 0) {
-    cell = PopFreeCell(*region, start);
-  } else if (region->carved < region->capacity) {
-    BYTE* next = start + region->end - (region->carved + 1) * region->cellSize;
-    if (!CountUp(next, region->cellSize)) return nullptr;
-    region->carved++;
-    cell = next;
-  }
-  return cell;
+  if (region->stacked > 0) return PopFreeCell(*region, start);
+  if (region->carved == region->capacity) return nullptr;
+  BYTE* next = start + region->end - (region->carved + 1) * region->cellSize;
+  if (!CountUp(next, region->cellSize)) return nullptr;
+  region->carved++;
+  return next;
 }
 
+// The cache is full (or there is none): its older half goes to the stack first.
 bool CellPool::FreeAnyway(BYTE* cell) {
-  size_t cls = static_cast<size_t>(cell - base_) >> regionShift_;
+  size_t offset = static_cast<size_t>(cell - base_);
+  size_t cls = offset >> regionShift_;
+  Region& region = classes_[cls];
+  if (!region.IsOpen()) return false;
+  SpillCache(cls, region.cached - region.cached / 2);
+  if (region.cached == region.cacheLimit) return PushOnStack(cls, cell);
+  cache_[cls][region.cached++] = static_cast<DWORD>(offset);
+  return true;
+}
+
+// The cell goes on the stack (counting up the stack's page when it starts a new one) and
+// stops holding its pages.
+bool CellPool::PushOnStack(size_t cls, BYTE* cell) {
   Region& region = classes_[cls];
   BYTE* start = RegionStart(cls);
   DWORD slot = region.stack + 4 * region.stacked;
-  if (slot % kPage == 0 && !CountUp(start + slot, 4)) return false;
-  PushFreeCell(region, start, cell);
+  if (slot % kPage == 0 && !CountUp(start + slot, sizeof(DWORD))) return false;
+  DWORD offset = static_cast<DWORD>(cell - start);
+  std::memcpy(start + slot, &offset, sizeof offset);
+  region.stacked++;
   CountDown(cell, region.cellSize);
   return true;
 }
 
-// The older half of the hot entries goes to its slots in the region (their pages were counted
-// when the entries were pushed).
-void CellPool::SpillHotSlots(Region& region, BYTE* start) {
-  constexpr DWORD kSpilled = kHotSlots / 2;
-  DWORD firstSlot = region.stack + 4 * (region.stacked - region.hot);
-  DWORD regionOffset = static_cast<DWORD>(start - base_);
-  for (DWORD i = 0; i < kSpilled; ++i) {
-    DWORD offset = region.hotSlots[i] - regionOffset;
-    std::memcpy(start + firstSlot + 4 * i, &offset, sizeof offset);
+DWORD CellPool::SpillCache(size_t cls, DWORD count) {
+  Region& region = classes_[cls];
+  DWORD* cache = cache_[cls];
+  DWORD moved = 0;
+  while (moved < count && PushOnStack(cls, base_ + cache[moved])) ++moved;
+  std::memmove(cache, cache + moved, (region.cached - moved) * sizeof(DWORD));
+  region.cached -= moved;
+  return moved;
+}
+
+DWORD CellPool::CachedCellsOn(size_t page) const {
+  size_t cls = (page * kPage) >> regionShift_;
+  if (cls >= classCount_) return 0;
+  const Region& region = classes_[cls];
+  DWORD cells = 0;
+  for (DWORD i = 0; i < region.cached; ++i) {
+    size_t first = cache_[cls][i] / kPage;
+    size_t last = (cache_[cls][i] + region.cellSize - 1) / kPage;
+    cells += first <= page && page <= last;
   }
-  std::memmove(region.hotSlots, region.hotSlots + kSpilled, (kHotSlots - kSpilled) * sizeof(DWORD));
-  region.hot -= kSpilled;
+  return cells;
+}
+
+bool CellPool::FlushRetainedPages() {
+  bool spilled = true;
+  for (size_t cls = 0; cls < classCount_; ++cls) {
+    SpillCache(cls, classes_[cls].cached);
+    spilled = spilled && classes_[cls].cached == 0;
+  }
+  bool flushed = retained_.Flush();
+  return spilled && flushed;
 }
 
 bool CellPool::ArePagesReadable(size_t first, size_t last) const {
@@ -137,8 +162,9 @@ bool CellPool::Usage(int cls, ClassUse& use) const {
 
 bool CellPool::IsRetained(const void* address) const {
   if (!Contains(address)) return false;
-  const BYTE* page = base_ + PageIndex(static_cast<const BYTE*>(address)) * kPage;
-  return retained_.Holds(page);
+  size_t page = PageIndex(static_cast<const BYTE*>(address));
+  if (retained_.Holds(base_ + page * kPage)) return true;
+  return pageCounts_[page] != 0 && pageCounts_[page] == CachedCellsOn(page);
 }
 
 bool CellPool::CountUp(const BYTE* address, size_t bytes) {
@@ -167,7 +193,9 @@ bool CellPool::BackPage(size_t page) { return retained_.Commit(base_ + page * kP
 void CellPool::GiveUpPage(size_t page) { retained_.Decommit(base_ + page * kPage); }
 
 BYTE CellPool::PageCount(const void* address) const {
-  return Contains(address) ? pageCounts_[PageIndex(static_cast<const BYTE*>(address))] : 0;
+  if (!Contains(address)) return 0;
+  size_t page = PageIndex(static_cast<const BYTE*>(address));
+  return static_cast<BYTE>(pageCounts_[page] - CachedCellsOn(page));
 }
 
 }  // namespace talvek::memory

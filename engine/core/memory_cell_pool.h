@@ -3,8 +3,11 @@
 // one region; a page of the reservation is counted as committed only while a live cell or the
 // class's free stack uses it, so the reservation itself costs address space only. A page whose
 // count drops to 0 goes to a small bounded set of pages that stay backed (the platform's lazy
-// decommit), so a class that keeps emptying and refilling a page makes no system call. The
-// paths every allocation takes are inline below.
+// decommit), so a class that keeps emptying and refilling a page makes no system call.
+// In front of each class's free stack lies a small cache of the cells freed last; a cell there
+// keeps its pages counted, so a free and the allocation that takes the cell again touch
+// nothing but the cache (what a page counts is worked out on read). The cache spills into the
+// stack when full and on a flush. Those two quick paths are inline below.
 #include <cstddef>
 #include <cstring>
 
@@ -55,21 +58,39 @@ class CellPool {
   void* Alloc(DWORD bytes);
   // A cell of one class (below ClassCount()), or null when the class is full.
   void* AllocInClass(DWORD cls);
-  // The quick paths of AllocInClass and Free alone: null or false (nothing changed) where
-  // the general path is needed.
-  void* TryTake(DWORD cls);
-  bool TryGiveBack(void* cell);
+  // The quick paths of AllocInClass and Free alone, the class's cache. CanTake: the cache of
+  // class `cls` holds a cell, and the first class's another for an entry (a block takes one
+  // beside its cell); CanGiveBack: the cache of the cell's class has room for it, and the
+  // first class's for an entry. TakeCached and GiveBackCached only after a true answer.
+  bool CanTake(DWORD cls, bool withEntry = false) const {
+    if (classes_[cls].cached == 0) return false;
+    return !withEntry || classes_[0].cached > (cls == 0 ? 1u : 0u);
+  }
+  bool CanGiveBack(const void* cell, bool withEntry = false) const {
+    const size_t cls = OffsetOf(cell) >> regionShift_;
+    if (classes_[cls].cached == classes_[cls].cacheLimit) return false;
+    return !withEntry || classes_[0].cached + (cls == 0 ? 1u : 0u) < classes_[0].cacheLimit;
+  }
+  void* TakeCached(DWORD cls);
+  void GiveBackCached(void* cell) { GiveBackCached(cell, OffsetOf(cell) >> regionShift_); }
+  void GiveBackCached(void* cell, size_t cls);
   // Returns a cell that Alloc handed out; false (cell kept) only when the stack page cannot
   // be committed.
   bool Free(void* cell);
 
   bool Contains(const void* address) const { return OffsetOf(address) < reservation_; }
-  // True when every byte lies on a committed page of the pool (no system call).
+  // True when every byte lies on a page of the pool that is backed and counted (live cells,
+  // cached cells or stack slots on it): reading it cannot fault (no system call).
   bool IsReadable(const void* address, size_t bytes) const;
-  // The same answer for bytes on one page in use; false also where only IsReadable can tell.
+  // The same answer for bytes on one page; false also where only IsReadable can tell.
   bool IsQuicklyReadable(const void* address, size_t bytes) const {
     const size_t offset = OffsetOf(address);
     return offset < reservation_ && offset % kPage + bytes <= kPage && pageCounts_[offset / kPage] != 0;
+  }
+  // The same for a 4-byte word at a multiple of 4 from the base (it never crosses a page).
+  bool IsWordQuicklyReadable(const void* address) const {
+    const size_t offset = OffsetOf(address);
+    return offset < reservation_ && offset % 4 == 0 && pageCounts_[offset / kPage] != 0;
   }
   // The class whose region holds the address, or -1.
   int ClassOf(const void* address) const {
@@ -95,48 +116,63 @@ class CellPool {
   bool Usage(int cls, ClassUse& use) const;
   DWORD ClassCount() const { return classCount_; }
   BYTE* Base() const { return base_; }
+  // Live cells and stack pages on the address's page (cached cells are free: not counted).
   BYTE PageCount(const void* address) const;
+  // Cells of a class waiting in its cache, and the most it holds.
+  DWORD CachedCells(int cls) const { return classes_[cls].cached; }
+  DWORD CacheLimit(int cls) const { return classes_[cls].cacheLimit; }
 
-  // Pages whose count is 0 but which are still backed, and the most there may be.
+  // Pages whose count is 0 but which the set keeps backed, and the most there may be.
   size_t RetainedPages() const { return retained_.Count(); }
   size_t RetainedBound() const { return retained_.Bound(); }
+  // True for a page whose count is 0 but which is still backed: in the set, or held by
+  // cached cells alone.
   bool IsRetained(const void* address) const;
-  // Gives every retained page back to the system now.
-  bool FlushRetainedPages() { return retained_.Flush(); }
+  // Spills every cache into its stack and gives every page whose count is then 0 back to the
+  // system now; false when a page could not be committed or given back.
+  bool FlushRetainedPages();
 
  private:
   // The state of a class region (positions are offsets from the region start). The region
   // keeps room for it in front of its free stack, but it lives here: the regions lie 2 MB
-  // apart, so headers kept in them would all share one cache set. For the same reason the top
-  // of each free stack is kept here too: the stacks all start 112 bytes into their regions, and
-  // a pop or push there would miss the cache on every call. The stack's slots in the region are
-  // written only when this part overflows; its pages are counted as if every slot were written.
-  // The live cells are not counted but worked out: every cell carved is live or on the stack.
-  static constexpr DWORD kHotSlots = 8;
-  // One cache line per class.
-  struct alignas(64) Region {
+  // apart, so headers kept in them would all share one cache set.
+  struct alignas(32) Region {
     DWORD end;
     DWORD cellSize;  // 0 until the class is first used
     DWORD stack;
-    DWORD stacked;  // cells on the free stack: in the region's slots, then the hot ones
+    DWORD stacked;  // cells on the free stack in the region
     DWORD carved;
     DWORD capacity;
-    DWORD hot;  // how many of the top stack entries are in hotSlots (oldest first)
-    DWORD hotSlots[kHotSlots];  // offsets from the pool's base (the region's slots: from its start)
+    DWORD cached;      // cells in the class's cache
+    DWORD cacheLimit;  // 0 until the class is first used
     bool IsOpen() const { return cellSize != 0; }
   };
-  static_assert(sizeof(Region) == 64);
-  static DWORD LiveCells(const Region& region) { return region.carved - region.stacked; }
+  static_assert(sizeof(Region) == 32);
+  // The cache holds up to kCacheBytes of cells, at least kMinCachedCells and at most
+  // kCachedCells: a whole burst of entries (each block allocated takes one beside its cell),
+  // a few of the largest cells. What it keeps backed stays small beside the retained pages.
+  static constexpr DWORD kCachedCells = 128;
+  static constexpr DWORD kMinCachedCells = 8;
+  static constexpr DWORD kCacheBytes = 8192;
+  // Every cell carved is live, on the stack or in the cache.
+  static DWORD LiveCells(const Region& region) {
+    return region.carved - region.stacked - region.cached;
+  }
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
   Region* OpenClass(int cls);
-  // The general paths behind the inline ones: new classes and carving, the stack's page
-  // boundaries and its slots in the region, pages to commit or give back.
+  // The general paths behind the inline ones: new classes and carving, the free stack and its
+  // page boundaries, pages to commit or give back.
   void* AllocAnyway(DWORD cls);
   bool FreeAnyway(BYTE* cell);
   void* PopFreeCell(Region& region, BYTE* start);
-  void PushFreeCell(Region& region, BYTE* start, BYTE* cell);
-  void SpillHotSlots(Region& region, BYTE* start);
+  // Moves the oldest `count` cached cells to the stack; how many moved (fewer when a stack
+  // page cannot be committed).
+  DWORD SpillCache(size_t cls, DWORD count);
+  // Puts a cell on the stack; false (nothing changed) when the stack page cannot be committed.
+  bool PushOnStack(size_t cls, BYTE* cell);
+  // Cached cells of the page's class that lie on it.
+  DWORD CachedCellsOn(size_t page) const;
   bool CountUp(const BYTE* address, size_t bytes);
   void CountDown(const BYTE* address, size_t bytes);
   // Backs a page whose count is about to leave 0; gives up one whose count reached 0.
@@ -160,9 +196,11 @@ class CellPool {
   DWORD endGap_ = 0;
   BYTE* base_ = nullptr;
   size_t reservation_ = 0;
-  BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live cells and stack pages on it
+  BYTE* pageCounts_ = nullptr;  // one per 4096-byte page: live and cached cells, stack pages
   plat::vm::RetainedPages retained_;
   Region classes_[kMaxClasses] = {};
+  // Per class, the cells freed last (oldest first): offsets from the pool's base.
+  DWORD cache_[kMaxClasses][kCachedCells] = {};
   DWORD classCount_ = 0;
   DWORD firstClass_ = 0;
 };
@@ -174,54 +212,25 @@ inline void* CellPool::Alloc(DWORD bytes) {
   return AllocInClass(cls);
 }
 
-// Nearly every call pops a recently freed cell or pushes one: those paths make no call, so
-// that their callers need not either (a page to take back or give up moves in or out of the
-// set of retained pages). The general paths serve the rest: new classes and carving, pages
-// that need a system call, the stack's slots in the region and its page boundaries, cells
-// across two pages. (The members are read into locals first: a store to a page counter, a
-// byte, may alias any of them.)
-[[gnu::always_inline]] inline void* CellPool::TryTake(DWORD cls) {
-  Region& region = classes_[cls];
-  const DWORD hot = region.hot;
-  const DWORD stacked = region.stacked;
-  if (hot == 0 || (kStackOffset + 4 * (stacked - 1)) % kPage == 0) return nullptr;
-  const size_t offset = region.hotSlots[hot - 1];
-  if (offset % kPage + region.cellSize > kPage) return nullptr;
-  BYTE* const counts = pageCounts_;
-  BYTE* const cell = base_ + offset;
-  const size_t page = offset / kPage;
-  if (counts[page] == 0 && !retained_.TryCommit(base_ + page * kPage)) return nullptr;
-  region.hot = hot - 1;
-  region.stacked = stacked - 1;
-  counts[page]++;
-  return cell;
+// Nearly every call takes a cell freed a moment ago or frees one that will soon be taken
+// again: the class's cache serves both with no page to count and no call.
+[[gnu::always_inline]] inline void* CellPool::TakeCached(DWORD cls) {
+  const DWORD cached = --classes_[cls].cached;
+  return base_ + cache_[cls][cached];
 }
 
-[[gnu::always_inline]] inline bool CellPool::TryGiveBack(void* address) {
-  BYTE* const counts = pageCounts_;
-  const size_t offset = static_cast<size_t>(static_cast<BYTE*>(address) - base_);
-  Region& region = classes_[offset >> regionShift_];
-  const DWORD hot = region.hot;
-  const DWORD stacked = region.stacked;
-  const size_t page = offset / kPage;
-  if (hot == kHotSlots || (kStackOffset + 4 * stacked) % kPage == 0 ||
-      offset % kPage + region.cellSize > kPage)
-    return false;
-  if (counts[page] == 1 && !retained_.TryDecommit(base_ + page * kPage)) return false;
-  region.hotSlots[hot] = static_cast<DWORD>(offset);
-  region.hot = hot + 1;
-  region.stacked = stacked + 1;
-  counts[page]--;
-  return true;
+[[gnu::always_inline]] inline void CellPool::GiveBackCached(void* cell, size_t cls) {
+  cache_[cls][classes_[cls].cached++] = static_cast<DWORD>(OffsetOf(cell));
 }
 
 inline void* CellPool::AllocInClass(DWORD cls) {
-  if (void* cell = TryTake(cls)) return cell;
-  return AllocAnyway(cls);
+  return classes_[cls].cached > 0 ? TakeCached(cls) : AllocAnyway(cls);
 }
 
-[[gnu::always_inline]] inline bool CellPool::Free(void* address) {
-  return TryGiveBack(address) || FreeAnyway(static_cast<BYTE*>(address));
+inline bool CellPool::Free(void* cell) {
+  if (!CanGiveBack(cell)) return FreeAnyway(static_cast<BYTE*>(cell));
+  GiveBackCached(cell);
+  return true;
 }
 
 inline bool CellPool::IsReadable(const void* address, size_t bytes) const {

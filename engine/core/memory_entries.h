@@ -35,10 +35,14 @@ inline vqeCMemEntry* TakeEntry(DWORD& id) {
   return entry;
 }
 
-[[gnu::always_inline]] inline void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
-  // A stale pointer to the block must not find this entry again.
+// A stale pointer to the block must not find the entry again.
+[[gnu::always_inline]] inline void ClearEntry(vqeCMemEntry* entry) {
   entry->lpBlock = nullptr;
   entry->wFlags = 0;
+}
+
+[[gnu::always_inline]] inline void ReturnEntry(vqeCMemEntry* entry, DWORD id) {
+  ClearEntry(entry);
   if (id & kHeapEntryBit)
     ReturnHeapEntry(entry, id);
   else

@@ -13,7 +13,7 @@ constinit Manager g_manager;
 void Startup() {
   Manager& m = g_manager;
   if (m.state != State::NotStarted) return;
-  m.timing = vqeIsDebuggerPresent() != 0;
+  SetCallTiming(vqeIsDebuggerPresent() != 0);
   if (!m.smallBlocks.Create(CellPool::kSmallBlocks))
     vqeiReleaseWriteToLog("memory manager: the small-block area cannot be reserved");
   m.smartMem = new SmallBlockAllocator(m.smallBlocks);
@@ -55,6 +55,9 @@ bool FlushRetainedPages() {
   return g_manager.referencePointers.FlushRetainedPages() && smallBlocks;
 }
 
-void SetCallTiming(bool on) { g_manager.timing = on; }
+void SetCallTiming(bool on) {
+  g_manager.timing = on;
+  g_manager.callsToTime = on ? 1 : kUntimedCalls;  // when on, the next call is timed
+}
 
 }  // namespace talvek::memory

@@ -1,6 +1,6 @@
 #pragma once
 // The memory manager's process-wide state: the two cell pools, the three allocators, and the
-// switch for timing every call. Set up at library load, released at unload; single-threaded.
+// switch for timing calls. Set up at library load, released at unload; single-threaded.
 #include <cstdint>
 
 #include "memory_allocators.h"
@@ -12,9 +12,16 @@ namespace talvek::memory {
 
 enum class State : BYTE { NotStarted, Running, Released };
 
+// One call in kTimedCallEvery is timed and counts for all of them: reading the cycle counter
+// costs more than a small block's whole allocation. The interval is prime so that it does not
+// keep hitting the same place in a program's regular round of allocations and releases.
+constexpr DWORD kTimedCallEvery = 61;
+constexpr DWORD kUntimedCalls = 0xFFFFFFFF;
+
 struct Manager {
   State state = State::NotStarted;
   bool timing = false;  // the time statistic is kept only where the report can show it
+  DWORD callsToTime = kUntimedCalls;  // calls left until the next timed one
   CellPool smallBlocks;
   CellPool referencePointers;
   BlockRegistry outsideBlocks;  // heap and page blocks: block start -> entry identifier
@@ -42,18 +49,28 @@ inline bool IsRunning() {
 // Gives the pages both pools keep backed after their last cell was freed back to the system.
 bool FlushRetainedPages();
 
-// Times every allocation and release in processor cycles (the report's "CPUC" columns). On by
-// default only under a debugger, where the unload report shows the figures; the switch is for
-// benchmarks.
+// Times allocations and releases in processor cycles (the report's "CPUC" columns), by sample
+// (kTimedCallEvery). On by default only under a debugger, where the unload report shows the
+// figures; the switch is for benchmarks.
 void SetCallTiming(bool on);
 
+// The time one call adds to its allocator's statistic: the sampled call's cycles times the
+// sampling interval, 0 for the others. An untimed call costs a decrement and a branch (while
+// timing is off the count starts from the top and finds timing still off when it runs out).
 class CallTimer {
  public:
-  CallTimer() : start_(g_manager.timing ? plat::sys::CycleCount() : 0) {}
-  uint64_t Elapsed() const { return g_manager.timing ? plat::sys::CycleCount() - start_ : 0; }
+  CallTimer() {
+    if (--g_manager.callsToTime == 0) [[unlikely]] {
+      g_manager.callsToTime = g_manager.timing ? kTimedCallEvery : kUntimedCalls;
+      if (g_manager.timing) start_ = plat::sys::CycleCount();
+    }
+  }
+  uint64_t Elapsed() const {
+    return start_ ? (plat::sys::CycleCount() - start_) * kTimedCallEvery : 0;
+  }
 
  private:
-  uint64_t start_;
+  uint64_t start_ = 0;
 };
 
 }  // namespace talvek::memory

@@ -387,30 +387,50 @@ void vqeCHashArray<T>::Grow() {
   m_iCursor = kCursorBefore;
 }
 
-// Every label moves in old slot order. The first slots are taken modulo the table size by a
-// multiplication (the divisor is the same for the whole move), and the slot and the element of
-// the label some old slots ahead are already on their way into the cache. (Item arrays start
-// at index 0 here, so plain pointers serve.)
+// Every label moves in old slot order. The move runs a few labels ahead of itself: the old
+// slots are scanned for the next labels, whose first slots in the new table (taken modulo the
+// table size by a multiplication, the divisor being the same for the whole move) and elements
+// are fetched into the cache while earlier labels are placed. Each placement records its probe
+// count; its seen bit is left alone, since a slot filled here is never free again and only a
+// free slot's bit is ever read. (Item arrays start at index 0 here, so plain pointers serve.)
 template <class T>
 void vqeCHashArray<T>::MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize) {
-  constexpr DWORD kAhead = 24;
+  constexpr DWORD kAhead = 32;  // a power of two: the ring's positions wrap by a mask
   const vqeiHashModulo modulo(m_dwTableSize);
+  const DWORD tableSize = m_dwTableSize;
   const CSlot* const old = oldSlots.m_lpItems;
   CSlot* const slots = m_lpSlots->m_lpItems;
   CElement* const elements = m_Elements.m_lpItems;
-  for (DWORD s = 0; s < oldTableSize; ++s) {
-    if (s + kAhead < oldTableSize && old[s + kAhead].lpszLabel != nullptr) {
-      __builtin_prefetch(&slots[modulo(old[s + kAhead].lHash)], 1);
-      __builtin_prefetch(&elements[old[s + kAhead].dwElement], 1);
+  DWORD* const counters = m_Probes.m_lpItems;
+  struct Pending {
+    const CSlot* moving;
+    DWORD first;
+  } ring[kAhead];
+  DWORD queued = 0;  // labels taken from the old table
+  DWORD placed = 0;  // labels placed in the new one
+  DWORD scan = 0;
+  for (;;) {
+    while (queued - placed < kAhead) {
+      while (scan < oldTableSize && old[scan].lpszLabel == nullptr) ++scan;
+      if (scan == oldTableSize) break;
+      const CSlot& candidate = old[scan++];
+      DWORD first = modulo(candidate.lHash);
+      __builtin_prefetch(&slots[first], 1);
+      __builtin_prefetch(&elements[candidate.dwElement], 1);
+      ring[queued++ % kAhead] = Pending{&candidate, first};
     }
-    const CSlot& moving = old[s];
-    if (moving.lpszLabel == nullptr) continue;
-    DWORD probes = 0;
-    DWORD slot = ProbeFrom(*m_lpSlots, m_dwTableSize, modulo(moving.lHash), moving.lHash, nullptr,
-                           probes);
-    RecordProbes(slot, probes);
-    slots[slot] = moving;
-    elements[moving.dwElement].dwSlot = slot;
+    if (placed == queued) break;
+    const Pending& next = ring[placed++ % kAhead];
+    DWORD slot = next.first;
+    DWORD probes = 1;
+    for (DWORD step = 3; slots[slot].lpszLabel != nullptr; ++probes) {
+      if (2 * step + 1 < tableSize) step = 2 * step + 1;
+      slot += step;
+      if (slot >= tableSize) slot -= tableSize;
+    }
+    ++counters[probes <= 7 ? probes : 0];
+    slots[slot] = *next.moving;
+    elements[next.moving->dwElement].dwSlot = slot;
   }
 }
 

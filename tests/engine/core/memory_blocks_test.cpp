@@ -274,7 +274,7 @@ TEST(MemoryBlocks, AFreedBlocksPageStaysBackedUntilTheFlush) {
   BYTE* last = static_cast<BYTE*>(blocks.back()) - 4;
   for (void* block : blocks) vqeMemFree(block);
   EXPECT_EQ(vqeMemIsValid(blocks.back(), 0), nullptr) << "the engine sees the block gone";
-  EXPECT_FALSE(g_manager.smallBlocks.IsReadable(last, 4));
+  EXPECT_EQ(g_manager.smallBlocks.PageCount(last), 0);
   EXPECT_TRUE(g_manager.smallBlocks.IsRetained(last));
   EXPECT_LE(g_manager.smallBlocks.RetainedPages(), g_manager.smallBlocks.RetainedBound());
 

@@ -78,9 +78,9 @@ TEST_F(CellPoolTest, FreeingTheOnlyCellOnAPageGivesItBackAndTheNextAllocationReu
   std::memset(cell, 0xAB, 1024);
   EXPECT_EQ(pool.PageCount(cell), 1);
   ASSERT_TRUE(pool.Free(cell));
-  EXPECT_EQ(pool.PageCount(cell), 0);
-  EXPECT_FALSE(pool.IsReadable(cell, 1)) << "to the engine the page is gone";
-  EXPECT_TRUE(pool.IsRetained(cell)) << "but it stays backed for a while";
+  EXPECT_EQ(pool.PageCount(cell), 0) << "to the engine the page is free";
+  EXPECT_EQ(pool.CachedCells(31), 1u) << "the cell waits in its class's cache";
+  EXPECT_TRUE(pool.IsRetained(cell)) << "so its page stays backed for a while";
 
   BYTE* again = static_cast<BYTE*>(pool.Alloc(1000));
   EXPECT_EQ(again, cell) << "taken from the free stack";
@@ -148,10 +148,12 @@ TEST_F(CellPoolTest, CellsAcrossAPageBoundaryCountBothPages) {
   EXPECT_EQ(pool.PageCount(straddling + 95), 43);
   for (int i = 0; i < 42; ++i) pool.Free(cells[i]);
   EXPECT_TRUE(pool.IsReadable(straddling, 96));
+  EXPECT_EQ(pool.PageCount(straddling + 95), 1);
   pool.Free(straddling);
-  EXPECT_FALSE(pool.IsReadable(straddling, 1));
-  EXPECT_FALSE(pool.IsReadable(straddling + 95, 1));
-  EXPECT_EQ(pool.RetainedPages(), 2u);
+  EXPECT_EQ(pool.PageCount(straddling), 0);
+  EXPECT_EQ(pool.PageCount(straddling + 95), 0);
+  EXPECT_TRUE(pool.IsRetained(straddling));
+  EXPECT_TRUE(pool.IsRetained(straddling + 95));
   pool.FlushRetainedPages();
   EXPECT_FALSE(plat::vm::IsReadable(straddling, 1));
   EXPECT_FALSE(plat::vm::IsReadable(straddling + 95, 1));
@@ -164,6 +166,9 @@ TEST_F(CellPoolTest, TheFreeStackCountsThePagesItGrowsInto) {
   BYTE* secondPage = RegionStart(0) + 4096;
   EXPECT_EQ(pool.PageCount(secondPage), 0);
   for (void* cell : cells) pool.Free(cell);
+  ASSERT_GT(pool.CachedCells(0), 0u);
+  pool.FlushRetainedPages();  // the cache spills into the stack
+  EXPECT_EQ(pool.CachedCells(0), 0u);
   EXPECT_EQ(pool.PageCount(secondPage), 1);
   for (int i = 0; i < 4; ++i) pool.Alloc(32);  // pops slots 999 .. 996
   EXPECT_EQ(pool.PageCount(secondPage), 0);
@@ -187,11 +192,16 @@ TEST(CellPoolShape, WithNoRetainedPagesAFreedPageGoesBackAtOnce) {
 TEST(CellPoolShape, DestroyingThePoolReleasesItsRetainedPages) {
   CellPool pool;
   ASSERT_TRUE(pool.Create(CellPool::kSmallBlocks));
-  pool.Free(pool.Alloc(1024));
-  ASSERT_EQ(pool.RetainedPages(), 1u);
+  std::vector<void*> cells;
+  for (int i = 0; i < 64; ++i) cells.push_back(pool.Alloc(1024));
+  for (void* cell : cells) pool.Free(cell);
+  ASSERT_GT(pool.RetainedPages(), 0u) << "the cache spilled, and its pages went to the set";
+  ASSERT_TRUE(pool.IsRetained(cells.back())) << "a page held by the cache alone";
   pool.Destroy();
   EXPECT_EQ(pool.RetainedPages(), 0u);
   EXPECT_EQ(pool.RetainedBound(), 0u);
+  EXPECT_FALSE(plat::vm::IsReadable(cells.front(), 1));
+  EXPECT_FALSE(plat::vm::IsReadable(cells.back(), 1));
 }
 
 TEST_F(CellPoolTest, AFullClassGivesNoCellUntilOneIsFreed) {
@@ -255,6 +265,29 @@ TEST_F(CellPoolTest, EveryPathKeepsThePageCountsAndTheLiveCellsExact) {
     for (const auto& cell : live) held += cell.second == size;
     EXPECT_EQ(use.live, held) << size;
   }
+}
+
+// A freed cell waits in its class's cache, the last freed first out, until the cache is full:
+// then its older half moves to the free stack and gives its pages up.
+TEST_F(CellPoolTest, TheCacheHoldsTheCellsFreedLastAndSpillsItsOlderHalf) {
+  std::vector<void*> cells;
+  for (int i = 0; i < 64; ++i) cells.push_back(pool.Alloc(1024));
+  ASSERT_EQ(pool.CacheLimit(31), 8u) << "8 KB of the largest cells";
+  for (int i = 0; i < 8; ++i) pool.Free(cells[i]);
+  EXPECT_EQ(pool.CachedCells(31), 8u);
+  EXPECT_EQ(pool.PageCount(cells[0]), 0);
+  EXPECT_TRUE(pool.IsReadable(cells[0], 1024)) << "the cache keeps the page backed";
+  pool.Free(cells[8]);
+  EXPECT_EQ(pool.CachedCells(31), 5u);
+  EXPECT_TRUE(pool.IsRetained(cells[0])) << "spilled: its page went to the set";
+  EXPECT_FALSE(pool.IsReadable(cells[0], 1));
+  EXPECT_EQ(pool.Alloc(1024), cells[8]);
+  EXPECT_EQ(pool.Alloc(1024), cells[7]);
+  CellPool::ClassUse use{};
+  ASSERT_TRUE(pool.Usage(31, use));
+  EXPECT_EQ(use.live, 64u - 9u + 2u);
+  pool.Free(pool.Alloc(32));
+  EXPECT_EQ(pool.CacheLimit(0), 128u) << "a whole burst of entries";
 }
 
 TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {

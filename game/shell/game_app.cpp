@@ -10,6 +10,7 @@
 #include "player/player_hooks.h"
 #include "shell/front_end.h"
 #include "shell/settings.h"
+#include "talvek/classes.h"
 #include "talvek/plat/text.h"
 #include "talvek/sdl/window.h"
 #include "world/game_world.h"
@@ -25,6 +26,9 @@ constexpr int kKeyGrab = 12;
 constexpr int kKeyChordCtrl = 94;
 constexpr int kKeyChordAlt = 64;
 constexpr int kKeyChordQuit = 113;
+// Ctrl and Alt held, D struck: the engine's objects written to the log, for a developer (the
+// windowed diagnostics dialog belongs to the Qt programs).
+constexpr int kKeyChordDump = 100;
 
 }  // namespace
 
@@ -67,6 +71,7 @@ void GameApp::Tick() {
   }
   if (Kbd::is(kKeyChordCtrl) && Kbd::is(kKeyChordAlt) && Kbd::struck(kKeyChordQuit))
     plat::sdl::PostQuitMessage(0);
+  if (Kbd::is(kKeyChordCtrl) && Kbd::is(kKeyChordAlt) && Kbd::struck(kKeyChordDump)) vqeDumpObjectTree();
   if (theFrontEnd != nullptr) theFrontEnd->Tick();
 }
 

@@ -1,16 +1,19 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
 #include <QPushButton>
 #include <QWidget>
 
+#include "talvek/classes.h"
 #include "talvek/plat/dialog.h"
 #include "talvek/plat/res.h"
 #include "talvek/plat/text.h"
 #include "talvek/plat/ui.h"
 #include "talvek/qt/backend.h"
+#include "talvek/qt/object_tree_dialog.h"
 
 namespace talvek::qt {
 namespace {
@@ -125,8 +128,24 @@ class FolderChooserBackend : public plat::dialog::Backend {
   plat::dialog::Backend* fallback_;
 };
 
+// Ctrl+Alt+D in any window of the program opens the diagnostics dialog over the object tree.
+class DiagnosticsShortcut : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool chord = key->key() == Qt::Key_D &&
+                 (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ==
+                     (Qt::ControlModifier | Qt::AltModifier);
+    if (!chord || key->isAutoRepeat()) return QObject::eventFilter(watched, event);
+    vqeDlgObjectTree();
+    return true;
+  }
+};
+
 MessageBoxBackend* gMessageBoxes = nullptr;
 FolderChooserBackend* gFolders = nullptr;
+DiagnosticsShortcut* gDiagnostics = nullptr;
 
 }  // namespace
 
@@ -136,15 +155,21 @@ void InstallBackend() {
   plat::ui::SetBackend(gMessageBoxes);
   gFolders = new FolderChooserBackend(plat::dialog::GetBackend());
   plat::dialog::SetBackend(gFolders);
+  vqeSetObjectTreeDialog(&ShowObjectTreeDialog);
+  gDiagnostics = new DiagnosticsShortcut();
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(gDiagnostics);
 }
 
 void RemoveBackend() {
   plat::ui::SetBackend(nullptr);
   plat::dialog::SetBackend(nullptr);
+  vqeSetObjectTreeDialog(nullptr);
+  delete gDiagnostics;  // leaves the application's filters by itself
   delete gMessageBoxes;
   delete gFolders;
   gMessageBoxes = nullptr;
   gFolders = nullptr;
+  gDiagnostics = nullptr;
 }
 
 QString FromAnsi(const std::string& text) {

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "../world/world_test_support.h"
-#include "../world/world_test_support.h"
 #include "murrel/eem.h"
 #include "murrel/input_state.h"
 #include "pendra/sound.h"
@@ -15,6 +14,8 @@
 #include "shell/game_app.h"
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "sandbox.h"
+#include "talvek/core.h"
 #include "talvek/sdl/input_replay.h"
 #include "talvek/sdl/window.h"
 
@@ -78,6 +79,22 @@ TEST_F(AppTick, TheQuitChordNeedsBothKeysHeld) {
   TickWith({Key(SDLK_LALT, true), Key(SDLK_q, true), Key(SDLK_q, false)});
   EXPECT_TRUE(plat::sdl::TakePendingQuit(code));
   EXPECT_EQ(code, 0);
+}
+
+TEST_F(AppTick, CtrlAltDWritesTheEnginesObjectsToTheLog) {
+  auto dumps = [] {
+    std::string log = testing_support::ReadFile(vqeGetLogName());
+    size_t count = 0;
+    for (size_t at = log.find("----- Dumping all objects"); at != std::string::npos;
+         at = log.find("----- Dumping all objects", at + 1))
+      ++count;
+    return count;
+  };
+  size_t before = dumps();
+  TickWith({Key(SDLK_d, true), Key(SDLK_d, false)});
+  EXPECT_EQ(dumps(), before) << "D alone is an ordinary key";
+  TickWith({Key(SDLK_LCTRL, true), Key(SDLK_LALT, true), Key(SDLK_d, true), Key(SDLK_d, false)});
+  EXPECT_EQ(dumps(), before + 1);
 }
 
 TEST_F(AppTick, TheGrabKeyMarksOnlyTheTickItWasStruckIn) {

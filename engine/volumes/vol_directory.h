@@ -33,7 +33,9 @@ class Directory {
   std::vector<DirEntry>& Entries() { return entries_; }
   size_t EntryCount() const { return entries_.size(); }
   size_t PoolSize() const { return pool_.size(); }
-  const char* Text(uint32_t offset) const { return pool_.data() + offset; }
+  // The text at `offset`; "" when no whole text starts there (an entry marked unused is kept as
+  // read, and its offsets may point anywhere).
+  const char* Text(uint32_t offset) const { return IsTextAt(offset) ? pool_.data() + offset : ""; }
   const char* Name(const DirEntry& entry) const { return Text(entry.name); }
   const char* Source(const DirEntry& entry) const { return Text(entry.source); }
   // The entry's folder data (after its 4-byte length) and that length; null when it has none.

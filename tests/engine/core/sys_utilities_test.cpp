@@ -87,7 +87,16 @@ TEST(DirBackSlash, StringForm) {
 
 TEST(SystemQueries, PlatformAndCachedAnswers) {
   EXPECT_EQ(vqeIsWindowsNT(), 1);
-  EXPECT_EQ(vqeGetProcessorSpeed(), vqeGetProcessorSpeed());
+  DWORD speed = vqeGetProcessorSpeed();
+  EXPECT_EQ(vqeGetProcessorSpeed(), speed) << "measured once";
+#if defined(__x86_64__) || defined(__i386__)
+  // The time-stamp counter's rate: no processor this runs on ticks below 100 MHz or above 20 GHz.
+  EXPECT_GE(speed, 100u);
+  EXPECT_LE(speed, 20000u);
+#endif
+#if defined(__x86_64__)
+  EXPECT_EQ(vqeIsMMXPresent(), 1) << "every 64-bit x86 processor has MMX";
+#endif
   EXPECT_EQ(vqeIsMMXPresent(), vqeIsMMXPresent());
   DWORD level = vqeGetDirectXVersion();
   EXPECT_TRUE(level == 0 || level == 5);

@@ -233,7 +233,8 @@ TEST_F(CellPoolTest, CellsStartFourBytesPastAnEightByteBoundary) {
 TEST_F(CellPoolTest, EveryPathKeepsThePageCountsAndTheLiveCellsExact) {
   std::map<size_t, int> expected;  // page index -> live cells on it
   auto count = [&](BYTE* cell, DWORD size, int delta) {
-    for (size_t page = (cell - pool.Base()) / 4096; page <= (cell + size - 1 - pool.Base()) / 4096; ++page)
+    for (size_t page = static_cast<size_t>(cell - pool.Base()) / 4096;
+         page <= static_cast<size_t>(cell + size - 1 - pool.Base()) / 4096; ++page)
       expected[page] += delta;
   };
   const DWORD sizes[] = {96, 128, 1024};  // 96-byte cells straddle pages now and then

@@ -118,7 +118,9 @@ TEST_F(Lair, EverySeedPutsTheBossAloneInItsWalledRoom) {
       EXPECT_EQ(arenaPieces, bossRoom ? 7 : 0) << place;
     }
     for (const auto& fields : locations["1_3"]) {
-      if (fields[0] == "t_boss") EXPECT_EQ(fields[7], "90") << "the boss starts at the right of its circle";
+      if (fields[0] == "t_boss") {
+        EXPECT_EQ(fields[7], "90") << "the boss starts at the right of its circle";
+      }
     }
   }
   EXPECT_TRUE(level_tests::WarningsSince(before_).empty());

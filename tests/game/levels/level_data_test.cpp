@@ -209,16 +209,23 @@ TEST_P(LevelData, HasTheMissionItsPositionAsksFor) {
   int kinds = 0;
   for (const Mission& other : kMissions) kinds += plan_.PrimitiveTypeIndex(other.itemType) >= 0;
   EXPECT_LE(kinds, 1) << "one mission per level";
-  if (GetParam().index == 3) EXPECT_EQ(mission.itemType, nullptr) << "the timed level";
-  if (GetParam().index == 8) ASSERT_NE(mission.itemType, nullptr) << "the key level";
-  if (GetParam().index == 8) EXPECT_STREQ(mission.itemType, "t_key");
+  if (GetParam().index == 3) {
+    EXPECT_EQ(mission.itemType, nullptr) << "the timed level";
+  }
+  if (GetParam().index == 8) {
+    ASSERT_NE(mission.itemType, nullptr) << "the key level";
+  }
+  if (GetParam().index == 8) {
+    EXPECT_STREQ(mission.itemType, "t_key");
+  }
   if (mission.itemType == nullptr) {
     EXPECT_GE(plan_.PrimitiveTypeIndex("t_end"), 0);
     return;
   }
   EXPECT_EQ(CountLetters(mission.letters), mission.items) << mission.itemType;
-  if (mission.itemType == std::string("t_generator"))
+  if (mission.itemType == std::string("t_generator")) {
     EXPECT_GT(plan_.PrimitiveTypeIndex("t_pradPoziom"), 0) << "the generators' barriers";
+  }
 }
 
 TEST_P(LevelData, TheLevelFileFitsEveryRequestAndNamesListedTypesAndSprites) {
@@ -242,7 +249,9 @@ TEST_P(LevelData, TheLevelFileFitsEveryRequestAndNamesListedTypesAndSprites) {
     }
     counts[Folded(fields[0])] += 1;
     if (Folded(fields[0]) == "t_brama" || Folded(fields[0]) == "t_mnichbrama") gates.push_back(fields);
-    if (fields[0] == "t_saver") EXPECT_EQ(fields[7], "0") << "a placed check-point";
+    if (fields[0] == "t_saver") {
+      EXPECT_EQ(fields[7], "0") << "a placed check-point";
+    }
   }
   EXPECT_EQ(counts["t_saver"], CountLetter('S'));
   EXPECT_GE(counts["t_upgrademaker"], CountLetter('U'));

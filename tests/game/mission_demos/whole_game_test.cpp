@@ -50,7 +50,9 @@ TEST(WholeGame, EveryLevelsRunEndsItsLevelAndTheLastOneBringsTheClosingText) {
     LevelRun run = PlayLevel(file, index);
     EXPECT_TRUE(run.flight.bannerShown) << run.flight.Summary();
     ASSERT_EQ(run.flight.levelIndex, index + 1) << "the front end went on: " << run.flight.Summary();
-    if (index + 1 == kLevels) EXPECT_EQ(run.state, kStateClosing) << "the closing text after the last level";
+    if (index + 1 == kLevels) {
+      EXPECT_EQ(run.state, kStateClosing) << "the closing text after the last level";
+    }
   }
 }
 

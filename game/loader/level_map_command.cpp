@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/data_files.h"
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "levels/level_warning.h"
 #include "loader/level_hooks.h"
 #include "loader/level_start.h"
@@ -97,10 +97,7 @@ pendra::IndexedImage DrawMap(const GridBounds& bounds) {
 
 void SetUpWorld() {
   theWorld = NewGameWorld();
-  InstallPlayerHooks();
-  InstallMissionHooks();
-  InstallEnemyHooks();
-  InstallLevelHooks();
+  InstallGameHooks();
   LoadWorldResources();
   pendra::Palette::Get().LoadFromData();
 }

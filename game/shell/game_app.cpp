@@ -1,6 +1,6 @@
 #include "shell/game_app.h"
 
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "loader/level_hooks.h"
 #include "murrel/input.h"
 #include "pendra/screen.h"
@@ -47,10 +47,7 @@ void GameApp::Init(uint32_t seed) {
   grabFrame = 0;
   Video::update_palette(Video::max_gamma);
   theWorld = NewGameWorld();
-  InstallPlayerHooks();
-  InstallMissionHooks();
-  InstallEnemyHooks();
-  InstallLevelHooks();
+  InstallGameHooks();
   theFrontEnd = new FrontEnd;
 }
 

@@ -13,7 +13,7 @@
 #include "common/data_files.h"
 #include "enemies/boss/boss.h"
 #include "enemies/boss/boss_cannon.h"
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "loader/level_hooks.h"
 #include "loader/level_start.h"
 #include "murrel/input_state.h"
@@ -60,10 +60,7 @@ class BossScene : public testing::Test {
     pendra::Palette::Get().LoadFromData();
     theWorld = NewGameWorld();
     LoadWorldResources();
-    InstallPlayerHooks();
-    InstallMissionHooks();
-    InstallLevelHooks();
-    InstallEnemyHooks();
+    InstallGameHooks();
     murrel::Input().Clear();
     theFrontEnd = new FrontEnd;
     theWorld->generateFlag = 1;  // the staged level file as it stands

@@ -14,7 +14,7 @@
 
 #include "scene_png.h"
 #include "common/data_files.h"
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "enemies/projectiles/enemy_shots.h"
 #include "enemies/ships/patrol_ships.h"
 #include "loader/level_hooks.h"
@@ -53,10 +53,7 @@ class ShipScene : public testing::Test {
     pendra::Palette::Get().LoadFromData();
     theWorld = NewGameWorld();
     LoadWorldResources();
-    InstallPlayerHooks();
-    InstallMissionHooks();
-    InstallLevelHooks();
-    InstallEnemyHooks();
+    InstallGameHooks();
     murrel::Input().Clear();
     theWorld->generateFlag = 1;  // the staged level file as it stands
     StartLevel("level01", 0);

@@ -8,7 +8,7 @@
 
 #include "common/data_files.h"
 #include "levels/level_generation.h"
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "loader/level_hooks.h"
 #include "loader/sprite_file_frames.h"
 #include "player/mission_objects.h"
@@ -49,10 +49,7 @@ class GameWorldTest : public testing::Test {
   void SetUp() override {
     if (!UseGameData()) FAIL() << "the build has not made the assets";
     theWorld = NewGameWorld();
-    InstallPlayerHooks();
-    InstallMissionHooks();
-    InstallEnemyHooks();
-    InstallLevelHooks();
+    InstallGameHooks();
     LoadWorldResources();
   }
   void TearDown() override {

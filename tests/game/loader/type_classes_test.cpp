@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levels/level_plan.h"
-#include "enemies/enemy_hooks.h"
+#include "loader/game_hooks.h"
 #include "loader/level_hooks.h"
 #include "loader/type_classes.h"
 #include "murrel/text.h"
@@ -83,10 +83,7 @@ const char* const kRunTimeClasses[] = {
 class TypeClasses : public testing::Test {
  protected:
   void SetUp() override {
-    InstallPlayerHooks();
-    InstallMissionHooks();
-    InstallEnemyHooks();
-    InstallLevelHooks();
+    InstallGameHooks();
     // A level that names every type, in capitals, so each row is found by the type's index.
     std::string types = "TYPE_PRIMITIVE:\nt_zero\nt_rand\n";
     for (const TypeClass& rule : kRules) types += std::string(rule.type) + "\n";

@@ -66,9 +66,10 @@ void GameApp::Tick() {
     Sounds::stop_all();
     Sounds::set_sound_volume(0);
   }
-  if (Kbd::is(kKeyChordCtrl) && Kbd::is(kKeyChordAlt) && Kbd::struck(kKeyChordQuit))
-    plat::sdl::PostQuitMessage(0);
-  if (Kbd::is(kKeyChordCtrl) && Kbd::is(kKeyChordAlt) && Kbd::struck(kKeyChordDump)) vqeDumpObjectTree();
+  if (Kbd::is(kKeyChordCtrl) && Kbd::is(kKeyChordAlt)) {
+    if (Kbd::struck(kKeyChordQuit)) plat::sdl::PostQuitMessage(0);
+    if (Kbd::struck(kKeyChordDump)) vqeDumpObjectTree();
+  }
   if (theFrontEnd != nullptr) theFrontEnd->Tick();
 }
 

@@ -2,7 +2,9 @@
 // file-like names: inserting all of them, and looking each one up (in another letter case). The
 // array is set up as the table of files of the mounted volumes is (1024 places, growing by 1024
 // up to 65535, labels pointing into the directory data); a second array copies its labels into
-// engine memory, as the sprite and INI tables do. The ratios are of CPU time, which a busy machine
+// engine memory, as the sprite and INI tables do. A third pair makes both containers for all the
+// names at once (the array with 50,000 places, the map reserved): inserting without any growth,
+// beside the 48 growths of the first pair, each of which rebuilds the whole table. The ratios are of CPU time, which a busy machine
 // disturbs less than wall time.
 #include <benchmark/benchmark.h>
 
@@ -67,13 +69,14 @@ struct FoldedEqual {
 
 using FoldedMap = std::unordered_map<std::string, int, FoldedHash, FoldedEqual>;
 
-void FillArray(vqeCHashArray<int>& array, DWORD flags) {
-  array.Create(1024, flags, 1024, 65535);
+void FillArray(vqeCHashArray<int>& array, DWORD flags, DWORD size = 1024) {
+  array.Create(size, flags, 1024, 65535);
   int index = 0;
   for (const std::string& name : Names()) *array.FromHandle(array.Add(name.c_str())) = index++;
 }
 
-void FillMap(FoldedMap& map) {
+void FillMap(FoldedMap& map, size_t reserve = 0) {
+  map.reserve(reserve);
   int index = 0;
   for (const std::string& name : Names()) map.emplace(name, index++);
 }
@@ -91,6 +94,25 @@ void BM_UnorderedMapInsert(benchmark::State& state) {
   for (auto _ : state) {
     FoldedMap map;
     FillMap(map);
+    benchmark::DoNotOptimize(map.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+// Both made for every name at once: what inserting costs without the growths.
+void BM_HashArrayInsertPresized(benchmark::State& state) {
+  for (auto _ : state) {
+    vqeCHashArray<int> array;
+    FillArray(array, 0, kNames);
+    benchmark::DoNotOptimize(array.GetCount());
+  }
+  state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void BM_UnorderedMapInsertReserved(benchmark::State& state) {
+  for (auto _ : state) {
+    FoldedMap map;
+    FillMap(map, kNames);
     benchmark::DoNotOptimize(map.size());
   }
   state.SetItemsProcessed(state.iterations() * kNames);
@@ -122,6 +144,8 @@ BENCHMARK_CAPTURE(BM_HashArrayInsert, VolumeFiles, 0)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_HashArrayInsert, OwnedLabels, VQE_HASH_OWN_LABELS)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HashArrayInsertPresized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnorderedMapInsertReserved)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HashArrayLookup, VolumeFiles, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HashArrayLookup, OwnedLabels, VQE_HASH_OWN_LABELS)
     ->Unit(benchmark::kMillisecond);
@@ -136,6 +160,8 @@ int main(int argc, char** argv) {
                      "BM_UnorderedMapInsert");
     report.PairTimes("hash array, insert 50,000, owned labels", "BM_HashArrayInsert/OwnedLabels",
                      map, "BM_UnorderedMapInsert");
+    report.PairTimes("hash array, insert 50,000, made for all", "BM_HashArrayInsertPresized",
+                     "std::unordered_map, reserved", "BM_UnorderedMapInsertReserved");
     report.PairTimes("hash array, look up 50,000", "BM_HashArrayLookup/VolumeFiles", map,
                      "BM_UnorderedMapLookup");
     report.PairTimes("hash array, look up 50,000, owned labels", "BM_HashArrayLookup/OwnedLabels",

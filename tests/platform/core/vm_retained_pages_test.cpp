@@ -115,29 +115,3 @@ TEST_F(RetainedPagesTest, UncoveringReleasesTheSet) {
 }
 
 }  // namespace
-
-namespace {
-
-// The variants without a system call refuse, changing nothing, where one would be needed.
-TEST_F(RetainedPagesTest, TheQuickVariantsRefuseWhereASystemCallWouldBeNeeded) {
-  ASSERT_TRUE(retained.Cover(base, kPages * kPage, 2));
-  EXPECT_FALSE(retained.TryCommit(Page(0))) << "a page not in the set needs the system";
-  for (size_t n = 0; n < 3; ++n) CommitAndFill(n, static_cast<unsigned char>(n + 1));
-  EXPECT_TRUE(retained.TryDecommit(Page(0)));
-  EXPECT_TRUE(retained.TryDecommit(Page(1)));
-  EXPECT_FALSE(retained.TryDecommit(Page(2))) << "the set is at its bound";
-  EXPECT_EQ(retained.Count(), 2u);
-  EXPECT_FALSE(retained.Holds(Page(2)));
-  EXPECT_TRUE(retained.TryCommit(Page(1)));
-  EXPECT_EQ(Page(1)[0], 2) << "taken back as it was";
-  EXPECT_EQ(retained.Count(), 1u);
-  EXPECT_TRUE(retained.TryDecommit(Page(2)));
-  EXPECT_EQ(retained.Count(), 2u);
-
-  RetainedPages eager;
-  ASSERT_TRUE(eager.Cover(base, kPages * kPage, 0));
-  EXPECT_FALSE(eager.TryDecommit(Page(5))) << "with no bound every page goes back at once";
-  eager.Uncover();
-}
-
-}  // namespace

@@ -45,18 +45,6 @@ class TALVEK_API RetainedPages {
     Keep(PageIndex(page));
     return true;
   }
-  // The same two without a system call: false (nothing changed) where one would be needed.
-  bool TryCommit(void* page) {
-    NodeIndex node = nodes_ ? nodeOfPage_[PageIndex(page)] : kNone;
-    if (node == kNone) return false;
-    Forget(node);
-    return true;
-  }
-  bool TryDecommit(void* page) {
-    if (count_ == bound_) return false;  // also when the bound is 0
-    Keep(PageIndex(page));
-    return true;
-  }
   // Gives every page of the set back to the system; false when any call was refused (those
   // pages stay backed and stay in the set).
   bool Flush();

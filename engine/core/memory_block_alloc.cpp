@@ -136,6 +136,18 @@ bool IsSmallBlockRequest(DWORD size, DWORD flags) {
          (flags == ALL_BITS || kind == VQE_MEM_ORDINARY || kind == VQE_MEM_LOCKABLE);
 }
 
+// What a small block's entry says beside its cell and capacity.
+[[gnu::always_inline]] inline void FillSmallBlockEntry(vqeCMemEntry* entry, DWORD size,
+                                                       DWORD flags, UINT aux, LONG user) {
+  entry->dwSize = size;
+  entry->dwAux = aux;
+  entry->lUser = user;
+  entry->wFlags = static_cast<WORD>(VQE_MEM_FLAG_FROM_POOL | VQE_MEM_SMARTMEM | KindOfRequest(flags));
+  entry->wPages = 1;
+  entry->wRefCount = 1;
+  entry->wLockCount = 0;
+}
+
 // An ordinary or lockable block that fits a cell: no reserve, no allocator to choose, nothing
 // to register. Nearly every request of a program is one, so it has a path of its own.
 [[gnu::always_inline]] inline void* PlaceSmallBlock(vqeCMemEntry* entry, BYTE* cell, DWORD size,
@@ -143,22 +155,30 @@ bool IsSmallBlockRequest(DWORD size, DWORD flags) {
                                                     const CallTimer& timer) {
   DWORD id = EntryIdOf(entry);
   std::memcpy(cell, &id, sizeof id);
-  DWORD bytes = size + kIdBytes;
-  *entry = vqeCMemEntry{cell, size, aux, user,
-                        static_cast<WORD>(VQE_MEM_FLAG_FROM_POOL | VQE_MEM_SMARTMEM | KindOfRequest(flags)),
-                        1, 1, 0, CellPool::CellSizeFor(bytes) - kIdBytes};
+  entry->lpBlock = cell;
+  entry->dwCapacity = CellPool::CellSizeFor(size + kIdBytes) - kIdBytes;
+  FillSmallBlockEntry(entry, size, flags, aux, user);
   g_manager.smartMem->stats.Allocated(size, timer.Elapsed());
   return cell + kIdBytes;
 }
 
-// Both cells (the entry's and the block's) from the caches of the pool, or null with nothing
-// changed. No call on the way, and no check of the manager's state: the caches are empty
-// before it starts and after it stops.
-[[gnu::always_inline]] inline void* AllocCachedSmallBlock(DWORD size, DWORD flags, UINT aux,
-                                                          LONG user) {
+// A small block from the pool's quick paths, or null with nothing changed: the cell and entry
+// a free of the class kept together, or else both cells from the caches. No call on the way,
+// and no check of the manager's state: the pool keeps no cells before it starts and after it
+// stops.
+[[gnu::always_inline]] inline void* AllocQuickSmallBlock(DWORD size, DWORD flags, UINT aux,
+                                                         LONG user) {
   CellPool& pool = g_manager.smallBlocks;
   if (!IsSmallBlockRequest(size, flags)) return nullptr;
   DWORD cls = (size + kIdBytes - 1) / CellPool::kClassStep;
+  if (pool.CanTakePair(cls)) {
+    // The pair's cell still holds the entry's identifier, and the entry still its cell.
+    CallTimer timer;
+    auto* entry = static_cast<vqeCMemEntry*>(pool.TakePair(cls).companion);
+    FillSmallBlockEntry(entry, size, flags, aux, user);
+    g_manager.smartMem->stats.Allocated(size, timer.Elapsed());
+    return static_cast<BYTE*>(entry->lpBlock) + kIdBytes;
+  }
   if (!pool.CanTake(cls, true)) return nullptr;
   CallTimer timer;
   auto* entry = static_cast<vqeCMemEntry*>(pool.TakeCached(0));
@@ -166,8 +186,8 @@ bool IsSmallBlockRequest(DWORD size, DWORD flags) {
   return PlaceSmallBlock(entry, cell, size, flags, aux, user, timer);
 }
 
-// The same through the pool's general path (carving, the free stack, pages to commit); null
-// sends the request down the general path of every block.
+// A small block through the pool's general path (its caches, carving, the free stack, pages
+// to commit); null sends the request down the general path of every block.
 void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
   CellPool& pool = g_manager.smallBlocks;
   if (!IsSmallBlockRequest(size, flags)) return nullptr;
@@ -218,7 +238,7 @@ void* AllocSmallBlock(DWORD size, DWORD flags, UINT aux, LONG user) {
 }  // namespace talvek::memory
 
 void* vqesidvqeMemAlloc(DWORD size, DWORD flags, UINT aux, LONG user) {
-  if (void* block = AllocCachedSmallBlock(size, flags, aux, user)) return block;
+  if (void* block = AllocQuickSmallBlock(size, flags, aux, user)) return block;
   return AllocAnyBlock(size, flags, aux, user);
 }
 

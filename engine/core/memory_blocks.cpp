@@ -98,25 +98,33 @@ static_assert(offsetof(vqeCMemEntry, wPages) == offsetof(vqeCMemEntry, wFlags) +
   g_manager.smartMem->stats.Released(size, timer.Elapsed());
 }
 
-// Both cells back into the caches of the pool; false (nothing changed) where they have no
-// room or the block needs the general path.
-[[gnu::always_inline]] inline bool FreeCachedSmallBlock(void* block) {
+// A small block given back through the pool's quick paths: its cell and entry kept together
+// for the next block of the class, or else both into the caches; false (nothing changed) where
+// neither has room or the block needs the general path.
+[[gnu::always_inline]] inline bool FreeQuickSmallBlock(void* block) {
   CellPool& pool = g_manager.smallBlocks;
   DWORD id;
   vqeCMemEntry* entry = QuickEntry(block, id);
   if (!entry) return false;
   BYTE* cell = static_cast<BYTE*>(entry->lpBlock);
-  if (!pool.CanGiveBack(cell, true)) return false;
+  const bool keep = pool.CanKeepPair(cell);
+  if (!keep && !pool.CanGiveBack(cell, true)) return false;
   CallTimer timer;
   DWORD size = entry->dwSize;
-  pool.GiveBackCached(cell);
-  ClearEntry(entry);
-  pool.GiveBackCached(entry, 0);
+  if (keep) {
+    // The entry keeps its cell for the pair; its flags alone tell that the block is gone.
+    entry->wFlags = 0;
+    pool.KeepPair(cell, entry);
+  } else {
+    ClearEntry(entry);
+    pool.GiveBackCached(cell);
+    pool.GiveBackCached(entry, 0);
+  }
   g_manager.smartMem->stats.Released(size, timer.Elapsed());
   return true;
 }
 
-// The same through the pool's general path.
+// A small block through the pool's general path.
 bool FreeSmallBlock(void* block) {
   DWORD id;
   vqeCMemEntry* entry = QuickEntry(block, id);
@@ -175,6 +183,6 @@ void* vqeMemAddRef(void* block) {
 }
 
 void* vqeMemFree(void* block) {
-  if (!FreeCachedSmallBlock(block)) FreeAnyBlock(block);
+  if (!FreeQuickSmallBlock(block)) FreeAnyBlock(block);
   return nullptr;
 }

@@ -19,6 +19,7 @@ bool CellPool::Create(const Shape& shape) {
   reservation_ = shape.reservation;
   endGap_ = shape.endGap;
   for (Region& region : classes_) region = Region{};
+  for (DWORD& kept : kept_) kept = 0;
   base_ = static_cast<BYTE*>(plat::vm::Reserve(reservation_));
   pageCounts_ = static_cast<BYTE*>(std::calloc((reservation_ + kPage - 1) / kPage, 1));
   if (base_ && pageCounts_ && retained_.Cover(base_, reservation_, shape.retainedPages)) return true;
@@ -34,6 +35,7 @@ void CellPool::Destroy() {
   reservation_ = 0;
   pageCounts_ = nullptr;
   for (Region& region : classes_) region = Region{};
+  for (DWORD& kept : kept_) kept = 0;
 }
 
 DWORD CellPool::Capacity(int cls) const {
@@ -117,21 +119,43 @@ DWORD CellPool::SpillCache(size_t cls, DWORD count) {
   return moved;
 }
 
-DWORD CellPool::CachedCellsOn(size_t page) const {
+// Kept pairs go back as two frees, the companion first. Should a stack page be refused
+// between the two, the pair's cell stays counted as live until the pool goes.
+bool CellPool::ReturnKeptPairs(size_t cls) {
+  while (kept_[cls] > 0) {
+    const KeptPair pair = pairs_[cls][kept_[cls] - 1];
+    if (!Free(base_ + pair.companion)) return false;
+    --kept_[cls];
+    if (!Free(base_ + pair.cell)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool LiesOn(DWORD offset, DWORD cellSize, size_t page) {
+  return offset / CellPool::kPage <= page && page <= (offset + cellSize - 1) / CellPool::kPage;
+}
+
+}  // namespace
+
+DWORD CellPool::HeldFreeCellsOn(size_t page) const {
   size_t cls = (page * kPage) >> regionShift_;
   if (cls >= classCount_) return 0;
   const Region& region = classes_[cls];
   DWORD cells = 0;
-  for (DWORD i = 0; i < region.cached; ++i) {
-    size_t first = cache_[cls][i] / kPage;
-    size_t last = (cache_[cls][i] + region.cellSize - 1) / kPage;
-    cells += first <= page && page <= last;
-  }
+  for (DWORD i = 0; i < region.cached; ++i) cells += LiesOn(cache_[cls][i], region.cellSize, page);
+  for (DWORD i = 0; i < kept_[cls]; ++i) cells += LiesOn(pairs_[cls][i].cell, region.cellSize, page);
+  if (cls != 0) return cells;
+  for (size_t owner = 0; owner < classCount_; ++owner)
+    for (DWORD i = 0; i < kept_[owner]; ++i)
+      cells += LiesOn(pairs_[owner][i].companion, region.cellSize, page);
   return cells;
 }
 
 bool CellPool::FlushRetainedPages() {
   bool spilled = true;
+  for (size_t cls = 0; cls < classCount_; ++cls) spilled = ReturnKeptPairs(cls) && spilled;
   for (size_t cls = 0; cls < classCount_; ++cls) {
     SpillCache(cls, classes_[cls].cached);
     spilled = spilled && classes_[cls].cached == 0;
@@ -156,15 +180,27 @@ bool CellPool::Usage(int cls, ClassUse& use) const {
   if (!base_ || cls < 0 || static_cast<DWORD>(cls) >= classCount_ || !classes_[cls].IsOpen())
     return false;
   const Region& region = classes_[cls];
-  use = ClassUse{region.cellSize, region.carved, region.capacity, LiveCells(region)};
+  use = ClassUse{region.cellSize, region.carved, region.capacity, LiveCells(cls)};
   return true;
+}
+
+DWORD CellPool::LiveCells(size_t cls) const {
+  const Region& region = classes_[cls];
+  DWORD free = region.stacked + region.cached + kept_[cls] + (cls == 0 ? KeptCompanions() : 0);
+  return region.carved - free;
+}
+
+DWORD CellPool::KeptCompanions() const {
+  DWORD companions = 0;
+  for (size_t cls = 0; cls < classCount_; ++cls) companions += kept_[cls];
+  return companions;
 }
 
 bool CellPool::IsRetained(const void* address) const {
   if (!Contains(address)) return false;
   size_t page = PageIndex(static_cast<const BYTE*>(address));
   if (retained_.Holds(base_ + page * kPage)) return true;
-  return pageCounts_[page] != 0 && pageCounts_[page] == CachedCellsOn(page);
+  return pageCounts_[page] != 0 && pageCounts_[page] == HeldFreeCellsOn(page);
 }
 
 bool CellPool::CountUp(const BYTE* address, size_t bytes) {
@@ -195,7 +231,7 @@ void CellPool::GiveUpPage(size_t page) { retained_.Decommit(base_ + page * kPage
 BYTE CellPool::PageCount(const void* address) const {
   if (!Contains(address)) return 0;
   size_t page = PageIndex(static_cast<const BYTE*>(address));
-  return static_cast<BYTE>(pageCounts_[page] - CachedCellsOn(page));
+  return static_cast<BYTE>(pageCounts_[page] - HeldFreeCellsOn(page));
 }
 
 }  // namespace talvek::memory

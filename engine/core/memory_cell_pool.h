@@ -7,7 +7,9 @@
 // In front of each class's free stack lies a small cache of the cells freed last; a cell there
 // keeps its pages counted, so a free and the allocation that takes the cell again touch
 // nothing but the cache (what a page counts is worked out on read). The cache spills into the
-// stack when full and on a flush. Those two quick paths are inline below.
+// stack when full and on a flush. In front of the cache, a class may keep a few pairs: a cell
+// freed together with a companion cell of the first class (a small block and its entry), handed
+// out together again. Those quick paths are inline below.
 #include <cstddef>
 #include <cstring>
 
@@ -58,10 +60,14 @@ class CellPool {
   void* Alloc(DWORD bytes);
   // A cell of one class (below ClassCount()), or null when the class is full.
   void* AllocInClass(DWORD cls);
+  // Returns a cell that Alloc handed out; false (cell kept) only when the stack page cannot
+  // be committed.
+  bool Free(void* cell);
   // The quick paths of AllocInClass and Free alone, the class's cache. CanTake: the cache of
-  // class `cls` holds a cell, and the first class's another for an entry (a block takes one
-  // beside its cell); CanGiveBack: the cache of the cell's class has room for it, and the
-  // first class's for an entry. TakeCached and GiveBackCached only after a true answer.
+  // class `cls` holds a cell, and with `withEntry` the first class's another (a block takes one
+  // for its entry beside its cell); CanGiveBack: the cache of the cell's class has room for
+  // it, and with `withEntry` the first class's for an entry. TakeCached and GiveBackCached
+  // only after a true answer.
   bool CanTake(DWORD cls, bool withEntry = false) const {
     if (classes_[cls].cached == 0) return false;
     return !withEntry || classes_[0].cached > (cls == 0 ? 1u : 0u);
@@ -74,9 +80,24 @@ class CellPool {
   void* TakeCached(DWORD cls);
   void GiveBackCached(void* cell) { GiveBackCached(cell, OffsetOf(cell) >> regionShift_); }
   void GiveBackCached(void* cell, size_t cls);
-  // Returns a cell that Alloc handed out; false (cell kept) only when the stack page cannot
-  // be committed.
-  bool Free(void* cell);
+
+  // Pairs: a cell of any class freed together with a companion cell of the first class, both
+  // handed out by this pool. Kept pairs are free to the engine and keep their pages counted, as
+  // cached cells do; a class keeps as many as its cache holds (none in a pool that gives pages
+  // back at once), the last kept comes out first, and a flush returns them to the caches.
+  // TakePair only after CanTakePair; KeepPair only after CanKeepPair.
+  struct Pair {
+    BYTE* cell;
+    void* companion;
+  };
+  bool CanTakePair(DWORD cls) const { return kept_[cls] != 0; }
+  bool CanKeepPair(const void* cell) const {
+    const size_t cls = OffsetOf(cell) >> regionShift_;
+    return kept_[cls] < classes_[cls].cacheLimit;
+  }
+  Pair TakePair(DWORD cls);
+  void KeepPair(void* cell, void* companion);
+  DWORD KeptPairs(int cls) const { return kept_[cls]; }
 
   bool Contains(const void* address) const { return OffsetOf(address) < reservation_; }
   // True when every byte lies on a page of the pool that is backed and counted (live cells,
@@ -116,7 +137,8 @@ class CellPool {
   bool Usage(int cls, ClassUse& use) const;
   DWORD ClassCount() const { return classCount_; }
   BYTE* Base() const { return base_; }
-  // Live cells and stack pages on the address's page (cached cells are free: not counted).
+  // Live cells and stack pages on the address's page (cached cells and kept pairs are free:
+  // not counted).
   BYTE PageCount(const void* address) const;
   // Cells of a class waiting in its cache, and the most it holds.
   DWORD CachedCells(int cls) const { return classes_[cls].cached; }
@@ -126,10 +148,11 @@ class CellPool {
   size_t RetainedPages() const { return retained_.Count(); }
   size_t RetainedBound() const { return retained_.Bound(); }
   // True for a page whose count is 0 but which is still backed: in the set, or held by
-  // cached cells alone.
+  // cached cells and kept pairs alone.
   bool IsRetained(const void* address) const;
-  // Spills every cache into its stack and gives every page whose count is then 0 back to the
-  // system now; false when a page could not be committed or given back.
+  // Returns every kept pair to the caches, spills every cache into its stack and gives every
+  // page whose count is then 0 back to the system now; false when a page could not be
+  // committed or given back.
   bool FlushRetainedPages();
 
  private:
@@ -150,14 +173,20 @@ class CellPool {
   static_assert(sizeof(Region) == 32);
   // The cache holds up to kCacheBytes of cells, at least kMinCachedCells and at most
   // kCachedCells: a whole burst of entries (each block allocated takes one beside its cell),
-  // a few of the largest cells. What it keeps backed stays small beside the retained pages.
+  // a few of the largest cells; a class keeps as many pairs. Both together keep at most 16 KB
+  // of cells and 4 KB of companions of a class backed: 640 KB for all 32 classes.
   static constexpr DWORD kCachedCells = 128;
   static constexpr DWORD kMinCachedCells = 8;
   static constexpr DWORD kCacheBytes = 8192;
-  // Every cell carved is live, on the stack or in the cache.
-  static DWORD LiveCells(const Region& region) {
-    return region.carved - region.stacked - region.cached;
-  }
+  // A kept pair: the offsets of its cell and companion from the pool's base.
+  struct KeptPair {
+    DWORD cell;
+    DWORD companion;
+  };
+  // Every cell carved is live, on the stack, in the cache or kept in a pair (a cell of the
+  // first class also as the companion of a pair of any class).
+  DWORD LiveCells(size_t cls) const;
+  DWORD KeptCompanions() const;
 
   BYTE* RegionStart(size_t cls) const { return base_ + (cls << regionShift_); }
   Region* OpenClass(int cls);
@@ -169,10 +198,14 @@ class CellPool {
   // Moves the oldest `count` cached cells to the stack; how many moved (fewer when a stack
   // page cannot be committed).
   DWORD SpillCache(size_t cls, DWORD count);
+  // Returns the class's kept pairs to the caches; false when a stack page could not be
+  // committed (the pairs not yet returned stay kept).
+  bool ReturnKeptPairs(size_t cls);
   // Puts a cell on the stack; false (nothing changed) when the stack page cannot be committed.
   bool PushOnStack(size_t cls, BYTE* cell);
-  // Cached cells of the page's class that lie on it.
-  DWORD CachedCellsOn(size_t page) const;
+  // Free cells that still hold the page: cached cells of its class and cells of its class
+  // kept in pairs (of the first class: also companions) that lie on it.
+  DWORD HeldFreeCellsOn(size_t page) const;
   bool CountUp(const BYTE* address, size_t bytes);
   void CountDown(const BYTE* address, size_t bytes);
   // Backs a page whose count is about to leave 0; gives up one whose count reached 0.
@@ -201,6 +234,9 @@ class CellPool {
   Region classes_[kMaxClasses] = {};
   // Per class, the cells freed last (oldest first): offsets from the pool's base.
   DWORD cache_[kMaxClasses][kCachedCells] = {};
+  // Per class, the pairs kept (the last kept on top) and how many.
+  KeptPair pairs_[kMaxClasses][kCachedCells] = {};
+  DWORD kept_[kMaxClasses] = {};
   DWORD classCount_ = 0;
   DWORD firstClass_ = 0;
 };
@@ -221,6 +257,17 @@ inline void* CellPool::Alloc(DWORD bytes) {
 
 [[gnu::always_inline]] inline void CellPool::GiveBackCached(void* cell, size_t cls) {
   cache_[cls][classes_[cls].cached++] = static_cast<DWORD>(OffsetOf(cell));
+}
+
+[[gnu::always_inline]] inline CellPool::Pair CellPool::TakePair(DWORD cls) {
+  const KeptPair& pair = pairs_[cls][--kept_[cls]];
+  return Pair{base_ + pair.cell, base_ + pair.companion};
+}
+
+[[gnu::always_inline]] inline void CellPool::KeepPair(void* cell, void* companion) {
+  const size_t cls = OffsetOf(cell) >> regionShift_;
+  pairs_[cls][kept_[cls]++] =
+      KeptPair{static_cast<DWORD>(OffsetOf(cell)), static_cast<DWORD>(OffsetOf(companion))};
 }
 
 inline void* CellPool::AllocInClass(DWORD cls) {

@@ -286,3 +286,35 @@ TEST(MemoryBlocks, AFreedBlocksPageStaysBackedUntilTheFlush) {
 }
 
 }  // namespace
+
+namespace {
+
+// A freed small block keeps its cell and entry together for the next block of its class; the
+// freed pointer itself is refused from then on, and a second free changes nothing.
+TEST(MemoryBlocks, AFreedSmallBlocksCellAndEntryServeTheNextBlockOfItsClass) {
+  auto& stats = g_manager.allocators[VQE_MEM_SMARTMEM]->stats;
+  void* freed = vqesidvqeMemAlloc(100, VQE_MEM_LOCKABLE, 7, 8);  // 104 bytes: class 3
+  const vqeCMemEntry* entry = vqeMemIsValid(freed);
+  ASSERT_NE(entry, nullptr);
+  vqeMemFree(freed);
+  EXPECT_EQ(vqeMemIsValid(freed), nullptr);
+  const AllocatorStats afterFree = stats;
+  memory_test::LogMark mark;
+  vqeMemFree(freed);
+  EXPECT_NE(mark.Since().find("is not a block of the memory manager"), std::string::npos);
+  EXPECT_EQ(stats.currentBytes, afterFree.currentBytes) << "the second free changed nothing";
+
+  void* next = vqesidvqeMemAlloc(120);  // 124 bytes: class 3 again
+  ASSERT_EQ(next, freed);
+  EXPECT_EQ(vqeMemIsValid(next), entry) << "the same entry, for the new request";
+  EXPECT_EQ(entry->dwSize, 120u);
+  EXPECT_EQ(entry->dwAux, ALL_BITS);
+  EXPECT_EQ(entry->lUser, -1);
+  EXPECT_EQ(entry->wFlags & VQE_MEM_FLAG_KIND, VQE_MEM_ORDINARY);
+  EXPECT_EQ(entry->wRefCount, 1);
+  EXPECT_EQ(entry->dwCapacity, 124u);
+  EXPECT_EQ(stats.currentBytes, afterFree.currentBytes + 120);
+  vqeMemFree(next);
+}
+
+}  // namespace

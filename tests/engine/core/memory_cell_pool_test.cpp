@@ -306,3 +306,122 @@ TEST_F(CellPoolTest, OnlyCarvedCellStartsAreCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell and its companion (a cell of the first class), freed together.
+TEST_F(CellPoolTest, AKeptPairIsFreeToTheEngineComesBackWholeAndGoesOnAFlush) {
+  BYTE* cell = static_cast<BYTE*>(pool.Alloc(1024));
+  void* companion = pool.Alloc(32);
+  std::memset(cell, 0xAB, 1024);
+  ASSERT_TRUE(pool.CanKeepPair(cell));
+  pool.KeepPair(cell, companion);
+  EXPECT_EQ(pool.KeptPairs(31), 1u);
+  EXPECT_EQ(pool.PageCount(cell), 0) << "to the engine the cell is free";
+  EXPECT_EQ(pool.PageCount(companion), 0) << "and so is its companion";
+  CellPool::ClassUse use{};
+  ASSERT_TRUE(pool.Usage(31, use));
+  EXPECT_EQ(use.live, 0u);
+  ASSERT_TRUE(pool.Usage(0, use));
+  EXPECT_EQ(use.live, 0u);
+  EXPECT_TRUE(pool.IsRetained(cell)) << "the pair keeps its pages backed";
+  EXPECT_TRUE(pool.IsReadable(cell, 1024));
+
+  ASSERT_TRUE(pool.CanTakePair(31));
+  EXPECT_FALSE(pool.CanTakePair(30));
+  CellPool::Pair pair = pool.TakePair(31);
+  EXPECT_EQ(pair.cell, cell);
+  EXPECT_EQ(pair.companion, companion);
+  EXPECT_EQ(pool.PageCount(cell), 1);
+  EXPECT_EQ(cell[0], 0xAB) << "the cell comes back as it was left";
+  ASSERT_TRUE(pool.Usage(0, use));
+  EXPECT_EQ(use.live, 1u);
+
+  pool.KeepPair(cell, companion);
+  ASSERT_TRUE(pool.FlushRetainedPages());
+  EXPECT_EQ(pool.KeptPairs(31), 0u);
+  EXPECT_FALSE(plat::vm::IsReadable(cell, 1)) << "the flush gave the pages back";
+  EXPECT_FALSE(plat::vm::IsReadable(companion, 1));
+  EXPECT_EQ(pool.Alloc(1024), cell) << "the pair's cells went back to their classes";
+  EXPECT_EQ(pool.Alloc(32), companion);
+}
+
+TEST_F(CellPoolTest, AClassKeepsNoMorePairsThanItsCacheHolds) {
+  std::vector<void*> cells;
+  for (int i = 0; i < 9; ++i) cells.push_back(pool.Alloc(1024));
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(pool.CanKeepPair(cells[i]));
+    pool.KeepPair(cells[i], pool.Alloc(32));
+  }
+  EXPECT_FALSE(pool.CanKeepPair(cells[8])) << "8 KB of the largest cells";
+  EXPECT_EQ(pool.TakePair(31).cell, cells[7]) << "the last kept comes out first";
+
+  CellPool eager;
+  CellPool::Shape shape = CellPool::kSmallBlocks;
+  shape.retainedPages = 0;
+  ASSERT_TRUE(eager.Create(shape));
+  EXPECT_FALSE(eager.CanKeepPair(eager.Alloc(64))) << "a pool that gives pages back keeps none";
+  eager.Destroy();
+}
+
+// Blocks (a cell and a companion) come and go through the pairs, the caches and the stacks;
+// every page and every class must still count exactly its live cells.
+TEST_F(CellPoolTest, KeptPairsKeepThePageCountsAndTheLiveCellsExact) {
+  struct Block {
+    BYTE* cell;
+    DWORD size;
+    BYTE* companion;
+  };
+  std::map<size_t, int> expected;  // page index -> live cells on it
+  auto count = [&](const BYTE* cell, DWORD size, int delta) {
+    for (size_t page = static_cast<size_t>(cell - pool.Base()) / 4096;
+         page <= static_cast<size_t>(cell + size - 1 - pool.Base()) / 4096; ++page)
+      expected[page] += delta;
+  };
+  const DWORD sizes[] = {32, 96, 1024};
+  std::vector<Block> live;
+  unsigned random = 11;
+  for (int step = 0; step < 20000; ++step) {
+    random = random * 214013u + 2531011u;
+    if (live.size() < 40 || (live.size() < 400 && (random >> 16) % 2 == 0)) {
+      DWORD size = sizes[(random >> 20) % 3];
+      DWORD cls = size / 32 - 1;
+      Block block{};
+      if (pool.CanTakePair(cls)) {
+        CellPool::Pair pair = pool.TakePair(cls);
+        block = Block{pair.cell, size, static_cast<BYTE*>(pair.companion)};
+      } else {
+        block = Block{static_cast<BYTE*>(pool.Alloc(size)), size, static_cast<BYTE*>(pool.Alloc(32))};
+      }
+      ASSERT_NE(block.cell, nullptr);
+      ASSERT_NE(block.companion, nullptr);
+      count(block.cell, size, +1);
+      count(block.companion, 32, +1);
+      live.push_back(block);
+    } else {
+      size_t at = (random >> 18) % live.size();
+      const Block& block = live[at];
+      if (pool.CanKeepPair(block.cell)) {
+        pool.KeepPair(block.cell, block.companion);
+      } else {
+        ASSERT_TRUE(pool.Free(block.cell));
+        ASSERT_TRUE(pool.Free(block.companion));
+      }
+      count(block.cell, block.size, -1);
+      count(block.companion, 32, -1);
+      live[at] = live.back();
+      live.pop_back();
+    }
+  }
+  for (const auto& [page, cells] : expected)
+    ASSERT_EQ(pool.PageCount(pool.Base() + page * 4096), cells) << "page " << page;
+  for (DWORD size : sizes) {
+    CellPool::ClassUse use{};
+    ASSERT_TRUE(pool.Usage(static_cast<int>(size / 32 - 1), use));
+    DWORD held = 0;
+    for (const Block& block : live) held += (block.size == size) + (size == 32);
+    EXPECT_EQ(use.live, held) << size;
+  }
+}
+
+}  // namespace

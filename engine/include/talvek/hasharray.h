@@ -387,15 +387,17 @@ void vqeCHashArray<T>::Grow() {
   m_iCursor = kCursorBefore;
 }
 
-// Every label moves in old slot order. The move runs a few labels ahead of itself: the old
-// slots are scanned for the next labels, whose first slots in the new table (taken modulo the
-// table size by a multiplication, the divisor being the same for the whole move) and elements
-// are fetched into the cache while earlier labels are placed. Each placement records its probe
-// count; its seen bit is left alone, since a slot filled here is never free again and only a
-// free slot's bit is ever read. (Item arrays start at index 0 here, so plain pointers serve.)
+// Every label moves in old slot order, a batch at a time. A batch is gathered first: the old
+// slots are read in order without a branch on whether they are free (each one is written to
+// the batch, and only a label moves the batch on), and each label's first slot in the new table
+// (taken modulo the table size by a multiplication, the divisor being the same for the whole
+// move) and its element are fetched into the cache. Then the batch is placed. Each placement
+// records its probe count; its seen bit is left alone, since a slot filled here is never free
+// again and only a free slot's bit is ever read. (Item arrays start at index 0 here, so plain
+// pointers serve.)
 template <class T>
 void vqeCHashArray<T>::MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWORD oldTableSize) {
-  constexpr DWORD kAhead = 32;  // a power of two: the ring's positions wrap by a mask
+  constexpr DWORD kBatch = 64;
   const vqeiHashModulo modulo(m_dwTableSize);
   const DWORD tableSize = m_dwTableSize;
   const CSlot* const old = oldSlots.m_lpItems;
@@ -405,32 +407,29 @@ void vqeCHashArray<T>::MoveSlots(const vqeCHashArrayItems<CSlot>& oldSlots, DWOR
   struct Pending {
     const CSlot* moving;
     DWORD first;
-  } ring[kAhead];
-  DWORD queued = 0;  // labels taken from the old table
-  DWORD placed = 0;  // labels placed in the new one
-  DWORD scan = 0;
-  for (;;) {
-    while (queued - placed < kAhead) {
-      while (scan < oldTableSize && old[scan].lpszLabel == nullptr) ++scan;
-      if (scan == oldTableSize) break;
-      const CSlot& candidate = old[scan++];
-      DWORD first = modulo(candidate.lHash);
-      __builtin_prefetch(&slots[first], 1);
-      __builtin_prefetch(&elements[candidate.dwElement], 1);
-      ring[queued++ % kAhead] = Pending{&candidate, first};
+  } batch[kBatch];
+  for (DWORD scan = 0; scan < oldTableSize;) {
+    DWORD gathered = 0;
+    for (; scan < oldTableSize && gathered < kBatch; ++scan) {
+      batch[gathered] = Pending{&old[scan], modulo(old[scan].lHash)};
+      gathered += old[scan].lpszLabel != nullptr;
     }
-    if (placed == queued) break;
-    const Pending& next = ring[placed++ % kAhead];
-    DWORD slot = next.first;
-    DWORD probes = 1;
-    for (DWORD step = 3; slots[slot].lpszLabel != nullptr; ++probes) {
-      if (2 * step + 1 < tableSize) step = 2 * step + 1;
-      slot += step;
-      if (slot >= tableSize) slot -= tableSize;
+    for (DWORD i = 0; i < gathered; ++i) {
+      __builtin_prefetch(&slots[batch[i].first], 1);
+      __builtin_prefetch(&elements[batch[i].moving->dwElement], 1);
     }
-    ++counters[probes <= 7 ? probes : 0];
-    slots[slot] = *next.moving;
-    elements[next.moving->dwElement].dwSlot = slot;
+    for (DWORD i = 0; i < gathered; ++i) {
+      DWORD slot = batch[i].first;
+      DWORD probes = 1;
+      for (DWORD step = 3; slots[slot].lpszLabel != nullptr; ++probes) {
+        if (2 * step + 1 < tableSize) step = 2 * step + 1;
+        slot += step;
+        if (slot >= tableSize) slot -= tableSize;
+      }
+      ++counters[probes <= 7 ? probes : 0];
+      slots[slot] = *batch[i].moving;
+      elements[batch[i].moving->dwElement].dwSlot = slot;
+    }
   }
 }
 

@@ -23,6 +23,36 @@ class CellPoolTest : public ::testing::Test {
   CellPool pool;
 };
 
+// The live cells a test expects on every page and of every cell size; ExpectExact compares
+// them with what the pool counts.
+class LiveCellBook {
+ public:
+  explicit LiveCellBook(const CellPool& pool) : pool_(pool) {}
+  void Add(const BYTE* cell, DWORD size) { Count(cell, size, +1); }
+  void Remove(const BYTE* cell, DWORD size) { Count(cell, size, -1); }
+  void ExpectExact() const {
+    for (const auto& [page, cells] : pages_)
+      EXPECT_EQ(pool_.PageCount(pool_.Base() + page * 4096), cells) << "page " << page;
+    for (const auto& [size, cells] : sizes_) {
+      CellPool::ClassUse use{};
+      ASSERT_TRUE(pool_.Usage(static_cast<int>(size / 32 - 1), use));
+      EXPECT_EQ(static_cast<int>(use.live), cells) << size;
+    }
+  }
+
+ private:
+  void Count(const BYTE* cell, DWORD size, int delta) {
+    size_t first = static_cast<size_t>(cell - pool_.Base()) / 4096;
+    size_t last = static_cast<size_t>(cell + size - 1 - pool_.Base()) / 4096;
+    for (size_t page = first; page <= last; ++page) pages_[page] += delta;
+    sizes_[size] += delta;
+  }
+
+  const CellPool& pool_;
+  std::map<size_t, int> pages_;  // page index -> live cells on it
+  std::map<DWORD, int> sizes_;   // cell size -> live cells
+};
+
 struct CapacityCase {
   CellPool::Shape shape;
   int cls;
@@ -231,12 +261,7 @@ TEST_F(CellPoolTest, CellsStartFourBytesPastAnEightByteBoundary) {
 // Frees and allocations take a quick path while a page stays in use and the top of the free
 // stack is at hand, the general one otherwise; the counts must not tell the difference.
 TEST_F(CellPoolTest, EveryPathKeepsThePageCountsAndTheLiveCellsExact) {
-  std::map<size_t, int> expected;  // page index -> live cells on it
-  auto count = [&](BYTE* cell, DWORD size, int delta) {
-    for (size_t page = static_cast<size_t>(cell - pool.Base()) / 4096;
-         page <= static_cast<size_t>(cell + size - 1 - pool.Base()) / 4096; ++page)
-      expected[page] += delta;
-  };
+  LiveCellBook book(pool);
   const DWORD sizes[] = {96, 128, 1024};  // 96-byte cells straddle pages now and then
   std::vector<std::pair<BYTE*, DWORD>> live;
   unsigned random = 7;
@@ -248,24 +273,16 @@ TEST_F(CellPoolTest, EveryPathKeepsThePageCountsAndTheLiveCellsExact) {
       BYTE* cell = static_cast<BYTE*>(pool.Alloc(size));
       ASSERT_NE(cell, nullptr);
       live.emplace_back(cell, size);
-      count(cell, size, +1);
+      book.Add(cell, size);
     } else {
       size_t at = (random >> 18) % live.size();
       ASSERT_TRUE(pool.Free(live[at].first));
-      count(live[at].first, live[at].second, -1);
+      book.Remove(live[at].first, live[at].second);
       live[at] = live.back();
       live.pop_back();
     }
   }
-  for (const auto& [page, cells] : expected)
-    ASSERT_EQ(pool.PageCount(pool.Base() + page * 4096), cells) << "page " << page;
-  for (DWORD size : sizes) {
-    CellPool::ClassUse use{};
-    ASSERT_TRUE(pool.Usage(static_cast<int>(size / 32 - 1), use));
-    DWORD held = 0;
-    for (const auto& cell : live) held += cell.second == size;
-    EXPECT_EQ(use.live, held) << size;
-  }
+  book.ExpectExact();
 }
 
 // A freed cell waits in its class's cache, the last freed first out, until the cache is full:
@@ -372,12 +389,7 @@ TEST_F(CellPoolTest, KeptPairsKeepThePageCountsAndTheLiveCellsExact) {
     DWORD size;
     BYTE* companion;
   };
-  std::map<size_t, int> expected;  // page index -> live cells on it
-  auto count = [&](const BYTE* cell, DWORD size, int delta) {
-    for (size_t page = static_cast<size_t>(cell - pool.Base()) / 4096;
-         page <= static_cast<size_t>(cell + size - 1 - pool.Base()) / 4096; ++page)
-      expected[page] += delta;
-  };
+  LiveCellBook book(pool);
   const DWORD sizes[] = {32, 96, 1024};
   std::vector<Block> live;
   unsigned random = 11;
@@ -395,8 +407,8 @@ TEST_F(CellPoolTest, KeptPairsKeepThePageCountsAndTheLiveCellsExact) {
       }
       ASSERT_NE(block.cell, nullptr);
       ASSERT_NE(block.companion, nullptr);
-      count(block.cell, size, +1);
-      count(block.companion, 32, +1);
+      book.Add(block.cell, size);
+      book.Add(block.companion, 32);
       live.push_back(block);
     } else {
       size_t at = (random >> 18) % live.size();
@@ -407,21 +419,13 @@ TEST_F(CellPoolTest, KeptPairsKeepThePageCountsAndTheLiveCellsExact) {
         ASSERT_TRUE(pool.Free(block.cell));
         ASSERT_TRUE(pool.Free(block.companion));
       }
-      count(block.cell, block.size, -1);
-      count(block.companion, 32, -1);
+      book.Remove(block.cell, block.size);
+      book.Remove(block.companion, 32);
       live[at] = live.back();
       live.pop_back();
     }
   }
-  for (const auto& [page, cells] : expected)
-    ASSERT_EQ(pool.PageCount(pool.Base() + page * 4096), cells) << "page " << page;
-  for (DWORD size : sizes) {
-    CellPool::ClassUse use{};
-    ASSERT_TRUE(pool.Usage(static_cast<int>(size / 32 - 1), use));
-    DWORD held = 0;
-    for (const Block& block : live) held += (block.size == size) + (size == 32);
-    EXPECT_EQ(use.live, held) << size;
-  }
+  book.ExpectExact();
 }
 
 }  // namespace

@@ -33,6 +33,28 @@ class LzRing {
   // The ring position `distance` bytes behind the next one.
   int Behind(int distance) const { return (m_next - distance) & kWindowMask; }
 
+  // Writes `length` bytes (the output has room for them) from coded symbols: a character below
+  // 256 is a byte; one above is a match of (character - firstLengthCharacter) bytes at the
+  // distance, less one, that `position` reads next. A match longer than what is left stops at
+  // `length` (damaged data).
+  template <class ReadCharacter, class ReadPosition>
+  void Decode(DWORD length, int firstLengthCharacter, ReadCharacter character,
+              ReadPosition position) {
+    for (DWORD count = 0; count < length;) {
+      int symbol = character();
+      if (symbol < 256) {
+        Put(static_cast<BYTE>(symbol));
+        count++;
+        continue;
+      }
+      int from = Behind(position() + 1);
+      DWORD matchLength = static_cast<DWORD>(symbol - firstLengthCharacter);
+      if (matchLength > length - count) matchLength = length - count;
+      Copy(from, static_cast<int>(matchLength));
+      count += matchLength;
+    }
+  }
+
  private:
   ByteWriter& m_out;
   BYTE m_ring[kWindowSize];

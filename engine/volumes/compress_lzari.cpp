@@ -55,21 +55,8 @@ int DecodeLzari(ByteReader& in, ByteWriter& out) {
   BitReader bits(in);
   ArithDecoder coder(bits);
   LzRing ring(out, kLongestLzariMatch);
-  for (DWORD count = 0; count < length;) {
-    int character = coder.DecodeCharacter();
-    if (character < 256) {
-      ring.Put(static_cast<BYTE>(character));
-      count++;
-      continue;
-    }
-    int from = ring.Behind(coder.DecodePosition() + 1);
-    int matchLength = character - kFirstLengthCharacter;
-    // Damaged data may ask for more than the promised length: stop there.
-    if (static_cast<DWORD>(matchLength) > length - count)
-      matchLength = static_cast<int>(length - count);
-    ring.Copy(from, matchLength);
-    count += static_cast<DWORD>(matchLength);
-  }
+  ring.Decode(length, kFirstLengthCharacter, [&] { return coder.DecodeCharacter(); },
+              [&] { return coder.DecodePosition(); });
   return out.Result();
 }
 

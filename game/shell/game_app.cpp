@@ -1,13 +1,10 @@
 #include "shell/game_app.h"
 
 #include "loader/game_hooks.h"
-#include "loader/level_hooks.h"
 #include "murrel/input.h"
 #include "pendra/screen.h"
 #include "pendra/sound.h"
 #include "pendra/video.h"
-#include "player/mission_objects.h"
-#include "player/player_hooks.h"
 #include "shell/front_end.h"
 #include "shell/settings.h"
 #include "talvek/classes.h"

@@ -9,11 +9,8 @@
 
 #include "levels/level_plan.h"
 #include "loader/game_hooks.h"
-#include "loader/level_hooks.h"
 #include "loader/type_classes.h"
 #include "murrel/text.h"
-#include "player/mission_objects.h"
-#include "player/player_hooks.h"
 #include "shell/front_end.h"
 #include "world/behaviour_classes.h"
 #include "world/world_hooks.h"

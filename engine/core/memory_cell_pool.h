@@ -271,7 +271,7 @@ inline void* CellPool::Alloc(DWORD bytes) {
 }
 
 inline void* CellPool::AllocInClass(DWORD cls) {
-  return classes_[cls].cached > 0 ? TakeCached(cls) : AllocAnyway(cls);
+  return CanTake(cls) ? TakeCached(cls) : AllocAnyway(cls);
 }
 
 inline bool CellPool::Free(void* cell) {
